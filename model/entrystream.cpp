@@ -1,0 +1,180 @@
+#include "model/entrystream.h"
+
+#include "model/worditem.h"
+
+namespace EntryStream {
+
+namespace {
+
+constexpr char kMark = '$';
+
+void appendField(std::string &out, char tag, const std::string &content)
+{
+    out += kMark;
+    out += tag;
+    out += content;
+}
+
+size_t streamSize(const WordList &words)
+{
+    size_t size = 2;
+    for (const auto &item : words) {
+        size += 2 + item->word().size() + 4;
+        if (!item->phonetic().empty())
+            size += 2 + item->phonetic().size();
+        if (!item->meaning().empty())
+            size += 2 + item->meaning().size();
+    }
+    return size;
+}
+
+bool isFieldTag(uint8_t byte)
+{
+    return byte == 'W' || byte == 'T' || byte == 'C' || byte == 'L';
+}
+
+} // namespace
+
+std::string build(const WordList &words)
+{
+    std::string out;
+    out.reserve(streamSize(words));
+    for (const auto &item : words) {
+        appendField(out, 'W', item->word());
+        if (!item->phonetic().empty())
+            appendField(out, 'T', item->phonetic());
+        if (!item->meaning().empty())
+            appendField(out, 'C', item->meaning());
+        const uint16_t lesson = item->GetLesson();
+        out += kMark;
+        out += 'L';
+        out += char(lesson & 0xFF);
+        out += char(lesson >> 8);
+    }
+    out += kMark;
+    out += kMark;
+    return out;
+}
+
+void scramble(char *data, size_t length, uint8_t key)
+{
+    // The key of byte i is (i mod 256) xor key: one 256-byte table, applied block by block.
+    uint8_t table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = uint8_t(i) ^ key;
+    auto *bytes = reinterpret_cast<uint8_t *>(data);
+    for (size_t i = 0; i < length; ++i)
+        bytes[i] ^= table[i & 0xFF];
+}
+
+void read(std::string_view stream, WordList &into)
+{
+    CWordItem *current = nullptr;
+    parse(stream, [&](char tag, std::string_view content, uint16_t lesson) {
+        switch (tag) {
+        case 'W':
+            into.push_back(std::make_unique<CWordItem>());
+            current = into.back().get();
+            current->SetWord(std::string(content));
+            break;
+        case 'T':
+            if (current)
+                current->SetPhonetic(std::string(content));
+            break;
+        case 'C':
+            if (current)
+                current->SetMeaning(std::string(content));
+            break;
+        case 'L':
+            if (current)
+                current->SetLesson(lesson);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+bool textIsStorable(std::string_view text)
+{
+    return text.find(kMark) == std::string_view::npos;
+}
+
+bool lessonIsStorable(uint16_t lesson)
+{
+    const uint8_t lo = lesson & 0xFF;
+    const uint8_t hi = lesson >> 8;
+    // A "$" as the high byte ends the field early and the reader takes the next entry's
+    // first bytes for a tag; a "$" as the low byte makes the high byte a tag of its own.
+    if (hi == uint8_t(kMark))
+        return false;
+    return !(lo == uint8_t(kMark) && isFieldTag(hi));
+}
+
+bool findUnstorableField(const CWordItem &item, Field *field)
+{
+    Field bad;
+    if (!textIsStorable(item.word()))
+        bad = Field::Word;
+    else if (!textIsStorable(item.phonetic()))
+        bad = Field::Phonetic;
+    else if (!textIsStorable(item.meaning()))
+        bad = Field::Meaning;
+    else if (!lessonIsStorable(item.GetLesson()))
+        bad = Field::Lesson;
+    else
+        return false;
+    if (field)
+        *field = bad;
+    return true;
+}
+
+const char *fieldName(Field field)
+{
+    switch (field) {
+    case Field::Word: return "单词";
+    case Field::Phonetic: return "音标";
+    case Field::Meaning: return "词义";
+    case Field::Lesson: return "课号";
+    }
+    return "";
+}
+
+bool readsBackAs(std::string_view stream, const WordList &words)
+{
+    // Walks the stream as the reader would, comparing instead of building entries.
+    size_t next = 0;
+    const CWordItem *current = nullptr;
+    std::string_view phonetic, meaning;
+    uint16_t lesson = 0;
+    bool same = true;
+    auto finishEntry = [&] {
+        if (current)
+            same = same && phonetic == current->phonetic() && meaning == current->meaning()
+                && lesson == current->GetLesson();
+    };
+    parse(stream, [&](char tag, std::string_view content, uint16_t value) {
+        switch (tag) {
+        case 'W':
+            finishEntry();
+            if (next >= words.size()) {
+                same = false;
+                current = nullptr;
+                return;
+            }
+            current = words[next++].get();
+            same = same && content == current->word();
+            phonetic = meaning = std::string_view();
+            lesson = 0;
+            break;
+        case 'T': phonetic = content; break;
+        case 'C': meaning = content; break;
+        case 'L': lesson = value; break;
+        default: break;
+        }
+    });
+    finishEntry();
+    return same && next == words.size();
+}
+
+} // namespace EntryStream

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/entrystream.h"
+#include "model/wordlibfileheader.h"
+
+class ModelFeedback;
+
+// A word library: the path of its .bwl file, the header and the entries in library
+// order. The list owns its entries; their addresses stay put while they are in it.
+class CWordLib
+{
+public:
+    using WordList = EntryStream::WordList;
+
+    static constexpr long kStreamOffset = 250;
+    static constexpr int kMaxStreamLength = 0x7FFFFFFF;
+
+    enum class Coding { Pack, Unpack };
+
+    CWordLib();
+    ~CWordLib();
+    CWordLib(const CWordLib &) = delete;
+    CWordLib &operator=(const CWordLib &) = delete;
+
+    // Where messages and the wait cursor go; silent until set.
+    void SetFeedback(ModelFeedback *feedback);
+
+    void SetPathName(const std::string &path) { m_strPathName = path; }
+    void Reset();
+    // Appends the file's entries; the number of entries afterwards, or -1 after telling why.
+    int Load();
+    // Replaces the file; the number of entries written, or -1 after telling why.
+    int Save();
+
+    // Reads and unpacks the header block of m_strPathName.
+    bool ReadHeader();
+    // Packs and scrambles the header into the 216-byte block that starts the file.
+    void WriteHeader(uint8_t *block);
+    void CodeHeader(uint8_t *block, Coding direction);
+    static int CodeBody(char *buffer, int length, uint8_t key);
+
+    std::string m_strPathName;
+    CWordLibFileHeader m_header;
+    WordList m_wordList;
+
+private:
+    bool readHeader(int fd, long fileSize, bool *complete);
+    bool readStream(int fd, long fileSize, bool headerComplete, std::string *stream);
+    std::string unstorableEntryMessage() const;
+    void report(const std::string &text);
+    void reportFileError(int errorNumber);
+
+    ModelFeedback *m_feedback;
+};

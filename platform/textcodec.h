@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The one place where library text (GBK bytes) meets Qt's Unicode strings.
+namespace TextCodec {
+
+QString fromGbk(const std::string &bytes);
+QString fromGbk(const char *bytes, qsizetype size);
+
+// False when GBK cannot encode the text; out is then left unchanged.
+bool toGbk(const QString &text, std::string *out);
+
+} // namespace TextCodec
