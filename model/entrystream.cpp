@@ -104,11 +104,12 @@ bool lessonIsStorable(uint16_t lesson)
 {
     const uint8_t lo = lesson & 0xFF;
     const uint8_t hi = lesson >> 8;
-    // A "$" as the high byte ends the field early and the reader takes the next entry's
-    // first bytes for a tag; a "$" as the low byte makes the high byte a tag of its own.
-    if (hi == uint8_t(kMark))
-        return false;
-    return !(lo == uint8_t(kMark) && isFieldTag(hi));
+    const uint8_t mark = uint8_t(kMark);
+    // A "$" as the high byte alone ends the field one byte early, and the reader takes the
+    // next entry's "W" for content; a "$" as the low byte makes the high byte a tag.
+    if (lo == mark)
+        return !isFieldTag(hi);
+    return hi != mark;
 }
 
 bool findUnstorableField(const CWordItem &item, Field *field)

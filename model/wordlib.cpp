@@ -155,8 +155,7 @@ void CWordLib::CodeHeader(uint8_t *block, Coding direction)
         putInt32(block + 193, h.m_nBodyLength);
         packRaw(block + 197, h.m_szExtra);
     }
-    for (size_t j = 0; j < kHeaderSize; ++j)
-        block[j] ^= headerMask(j);
+    ScrambleHeader(block);
     if (direction == Coding::Unpack) {
         unpack(block + 0, h.m_szFormat);
         h.m_nVersion = block[6];
@@ -178,6 +177,12 @@ int CWordLib::CodeBody(char *buffer, int length, uint8_t key)
     if (length > 0)
         EntryStream::scramble(buffer, size_t(length), key);
     return length;
+}
+
+void CWordLib::ScrambleHeader(uint8_t *block)
+{
+    for (size_t j = 0; j < kHeaderSize; ++j)
+        block[j] ^= headerMask(j);
 }
 
 void CWordLib::WriteHeader(uint8_t *block)

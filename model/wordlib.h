@@ -41,6 +41,8 @@ public:
     void WriteHeader(uint8_t *block);
     void CodeHeader(uint8_t *block, Coding direction);
     static int CodeBody(char *buffer, int length, uint8_t key);
+    // The header block's scrambling; applying it twice gives the block back.
+    static void ScrambleHeader(uint8_t *block);
 
     std::string m_strPathName;
     CWordLibFileHeader m_header;

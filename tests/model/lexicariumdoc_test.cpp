@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "model/lexicariumdoc.h"
+#include "support/libraryfixture.h"
+#include "support/recordingfeedback.h"
+#include "support/tempdir.h"
+
+namespace {
+
+class CountingView : public CDocumentView
+{
+public:
+    void OnInitialUpdate() override { ++updates; }
+    int updates = 0;
+};
+
+class Document : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc.SetFeedback(&feedback);
+        doc.AddView(&view);
+        doc.setTitleChangedHandler([this] { titles.push_back(doc.GetTitle()); });
+        doc.newDocument();
+        view.updates = 0;
+        titles.clear();
+    }
+
+    TempDir dir;
+    RecordingFeedback feedback;
+    CLexicariumDoc doc;
+    CountingView view;
+    std::vector<std::string> titles;
+};
+
+TEST_F(Document, ModifiedMarkAppearsOnceAndGoesOnSave)
+{
+    EXPECT_EQ(doc.GetTitle(), CLexicariumDoc::untitledName());
+    addEntry(doc.m_wordLib, "a", "", "", 1);
+    doc.SetModifiedFlag(true);
+    doc.SetModifiedFlag(true);
+    EXPECT_EQ(doc.GetTitle(), std::string(CLexicariumDoc::untitledName()) + "*");
+    EXPECT_TRUE(doc.IsModified());
+
+    const std::string path = dir.file("first.bwl");
+    ASSERT_TRUE(doc.saveDocument(path));
+    EXPECT_EQ(doc.GetTitle(), "first.bwl");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(titles.back(), "first.bwl");
+    doc.SetModifiedFlag(false);
+    EXPECT_EQ(doc.GetTitle(), "first.bwl");
+}
+
+TEST_F(Document, SaveRemovesEmptyWordsAndReinitialisesViewsOnlyThen)
+{
+    const std::string path = dir.file("words.bwl");
+    addEntry(doc.m_wordLib, "keep", "", "", 1);
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.saveDocument(path));
+    EXPECT_EQ(view.updates, 0);
+
+    addEntry(doc.m_wordLib, "", "x", "y", 2);
+    addEntry(doc.m_wordLib, "also", "", "", 3);
+    addEntry(doc.m_wordLib, "", "", "", 4);
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.saveDocument(path));
+    EXPECT_EQ(view.updates, 1);
+    EXPECT_EQ(dump(doc.m_wordLib), "keep|||1\nalso|||3\n");
+
+    CLexicariumDoc other;
+    ASSERT_TRUE(other.openDocument(path));
+    EXPECT_EQ(dump(other.m_wordLib), "keep|||1\nalso|||3\n");
+}
+
+TEST_F(Document, RejectedFileLeavesAnUntitledEmptyLibrary)
+{
+    const std::string good = dir.file("good.bwl");
+    addEntry(doc.m_wordLib, "a", "", "", 1);
+    ASSERT_TRUE(doc.saveDocument(good));
+    ASSERT_TRUE(doc.openDocument(good));
+    EXPECT_EQ(view.updates, 1);
+
+    const std::string bad = dir.file("bad.bwl");
+    writeBytes(bad, std::string(300, 'x'));
+    EXPECT_FALSE(doc.openDocument(bad));
+    EXPECT_EQ(feedback.messages.back(), "文件类型不匹配！");
+    EXPECT_TRUE(doc.m_wordLib.m_wordList.empty());
+    EXPECT_EQ(doc.GetTitle(), CLexicariumDoc::untitledName());
+    EXPECT_FALSE(doc.hasPath());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(view.updates, 2);
+}
+
+TEST_F(Document, UnreadableFileChangesNothing)
+{
+    const std::string good = dir.file("good.bwl");
+    addEntry(doc.m_wordLib, "a", "", "", 1);
+    ASSERT_TRUE(doc.saveDocument(good));
+    ASSERT_TRUE(doc.openDocument(good));
+    doc.SetModifiedFlag(true);
+    view.updates = 0;
+
+    EXPECT_FALSE(doc.openDocument(dir.file("missing.bwl")));
+    EXPECT_EQ(dump(doc.m_wordLib), "a|||1\n");
+    EXPECT_EQ(doc.GetPathName(), good);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(view.updates, 0);
+}
+
+TEST_F(Document, FailedSaveKeepsThePathAndTheMark)
+{
+    const std::string good = dir.file("good.bwl");
+    addEntry(doc.m_wordLib, "a", "", "", 1);
+    ASSERT_TRUE(doc.saveDocument(good));
+    addEntry(doc.m_wordLib, "b$", "", "", 1);
+    doc.SetModifiedFlag(true);
+
+    EXPECT_FALSE(doc.saveDocument(dir.file("elsewhere.bwl")));
+    EXPECT_EQ(doc.GetPathName(), good);
+    EXPECT_EQ(doc.GetTitle(), "good.bwl*");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.bwl")));
+}
+
+TEST_F(Document, NewDocumentStartsClean)
+{
+    addEntry(doc.m_wordLib, "a", "", "", 1);
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.newDocument());
+    EXPECT_TRUE(doc.m_wordLib.m_wordList.empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), CLexicariumDoc::untitledName());
+    EXPECT_STREQ(doc.m_wordLib.m_header.m_szName, "\xD0\xC2\xBD\xA8\xD3\xC3\xBB\xA7\xB4\xCA\xBF\xE2");
+    EXPECT_EQ(view.updates, 1);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/wordlib.h"
+#include "model/worditem.h"
+
+inline void addEntry(CWordLib &lib, const std::string &word, const std::string &phonetic,
+                     const std::string &meaning, uint16_t lesson)
+{
+    auto item = std::make_unique<CWordItem>();
+    item->SetItem(word, phonetic, meaning, lesson);
+    lib.m_wordList.push_back(std::move(item));
+}
+
+// One line per entry, fields separated by "|", for comparing whole libraries at once.
+inline std::string dump(const CWordLib &lib)
+{
+    std::string out;
+    for (const auto &item : lib.m_wordList)
+        out += item->word() + "|" + item->phonetic() + "|" + item->meaning() + "|"
+            + std::to_string(item->GetLesson()) + "\n";
+    return out;
+}
+
+// The unscrambled 216-byte header block of file bytes.
+inline std::string plainHeader(const std::string &fileBytes)
+{
+    std::string block = fileBytes.substr(0, CWordLibFileHeader::kBlockSize);
+    block.resize(CWordLibFileHeader::kBlockSize, '\0');
+    CWordLib::ScrambleHeader(reinterpret_cast<uint8_t *>(block.data()));
+    return block;
+}

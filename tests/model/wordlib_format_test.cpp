@@ -1,0 +1,251 @@
+// The .bwl layout, byte for byte, and what the reader makes of damaged files.
+#include <gtest/gtest.h>
+
+#include "model/wordlib.h"
+#include "support/libraryfixture.h"
+#include "support/recordingfeedback.h"
+#include "support/tempdir.h"
+
+namespace {
+
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string out;
+    for (int v : values)
+        out += char(v);
+    return out;
+}
+
+class WordLibFormat : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        lib.SetFeedback(&feedback);
+        lib.Reset();
+        path = dir.file("lib.bwl");
+        lib.SetPathName(path);
+    }
+
+    // Loads path into a fresh library.
+    int reload(CWordLib &into)
+    {
+        into.SetFeedback(&feedback);
+        into.Reset();
+        into.SetPathName(path);
+        return into.Load();
+    }
+
+    // A file made of the given header and a plain or scrambled stream, as written by hand.
+    void writeFile(CWordLibFileHeader header, const std::string &stream)
+    {
+        CWordLib maker;
+        maker.m_header = header;
+        uint8_t block[CWordLibFileHeader::kBlockSize];
+        maker.WriteHeader(block);
+        writeBytes(path, std::string(reinterpret_cast<char *>(block), sizeof block)
+                       + std::string(34, '\0') + stream);
+    }
+
+    TempDir dir;
+    RecordingFeedback feedback;
+    CWordLib lib;
+    std::string path;
+};
+
+TEST_F(WordLibFormat, NewLibraryIs252BytesWithTheDefaultHeader)
+{
+    ASSERT_EQ(lib.Save(), 0);
+    const std::string file = readBytes(path);
+    ASSERT_EQ(file.size(), 252u);
+    EXPECT_EQ(file.substr(216, 34), std::string(34, '\0'));
+    EXPECT_EQ(file.substr(250), bytes({0x24, 0x25}));
+
+    const std::string header = plainHeader(file);
+    EXPECT_EQ(header.substr(0, 17), bytes({0x42, 0x49, 0x4E, 0x41, 0x52, 0x59, 0x01, 0x4C, 0x4F,
+                                           0x43, 0x4B, 0x45, 0x44, 0, 0, 0, 0}));
+    EXPECT_EQ(header.substr(17, 40), "\xD3\xC3\xBB\xA7\xB4\xCA\xBF\xE2" + std::string(32, '\0'));
+    EXPECT_EQ(header.substr(57, 40),
+              "\xD0\xC2\xBD\xA8\xD3\xC3\xBB\xA7\xB4\xCA\xBF\xE2" + std::string(28, '\0'));
+    EXPECT_EQ(header.substr(193, 4), bytes({2, 0, 0, 0}));
+    EXPECT_EQ(header.substr(200), std::string(16, '\0'));
+    EXPECT_TRUE(feedback.messages.empty());
+}
+
+TEST_F(WordLibFormat, HeaderKeyIsSevenLettersRepeatingOverTheBlock)
+{
+    ASSERT_EQ(lib.Save(), 0);
+    const std::string file = readBytes(path);
+    // The reserved bytes are zero before scrambling, so they show the key: K[j mod 7] xor j.
+    for (size_t j = 200; j < 216; ++j) {
+        const char k = char(uint8_t(file[j]) ^ uint8_t(j));
+        EXPECT_TRUE((k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z')) << j;
+        if (j >= 207) {
+            EXPECT_EQ(k, char(uint8_t(file[j - 7]) ^ uint8_t(j - 7))) << j;
+        }
+    }
+}
+
+TEST_F(WordLibFormat, OneEntryStreamPlainAndScrambled)
+{
+    const std::string plain = bytes({0x24, 0x57, 0x67, 0x6F, 0x24, 0x4C, 0x01, 0x00, 0x24, 0x24});
+    addEntry(lib, "go", "", "", 1);
+    ASSERT_EQ(lib.Save(), 1);
+    EXPECT_EQ(readBytes(path).substr(250),
+              bytes({0x25, 0x57, 0x64, 0x6D, 0x21, 0x48, 0x06, 0x06, 0x2D, 0x2C}));
+    EXPECT_EQ(lib.m_header.m_nWordCount, 1);
+    EXPECT_EQ(lib.m_header.m_nBodyLength, 10);
+
+    CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "OPENED");
+    ASSERT_EQ(lib.Save(), 1);
+    EXPECT_EQ(readBytes(path).substr(250), plain);
+
+    CWordLib again;
+    ASSERT_EQ(reload(again), 1);
+    EXPECT_STREQ(again.m_header.m_szEncrypt, "OPENED");
+    EXPECT_EQ(dump(again), "go|||1\n");
+    ASSERT_EQ(again.Save(), 1);
+    EXPECT_EQ(readBytes(path).substr(250), plain);
+}
+
+TEST_F(WordLibFormat, FieldsAndVersionSurviveSaving)
+{
+    addEntry(lib, "apple", "5Apl", "\xC6\xBB\xB9\xFB", 3);
+    addEntry(lib, "be", "", "", 0x1234);
+    lib.m_header.m_nVersion = 2;
+    CWordLibFileHeader::SetText(lib.m_header.m_szAuthor, "0123456789");    // full width
+    std::memcpy(lib.m_header.m_szExtra, "x\0y", 3);
+    CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "PLAIN!");
+    ASSERT_EQ(lib.Save(), 2);
+    EXPECT_EQ(readBytes(path).substr(250),
+              "$Wapple$T5Apl$C\xC6\xBB\xB9\xFB$L" + bytes({3, 0}) + "$Wbe$L" + bytes({0x34, 0x12})
+                  + "$$");
+
+    CWordLib again;
+    ASSERT_EQ(reload(again), 2);
+    EXPECT_EQ(again.m_header.m_nVersion, 2);
+    EXPECT_STREQ(again.m_header.m_szAuthor, "0123456789");
+    EXPECT_EQ(std::string(again.m_header.m_szExtra, 3), std::string("x\0y", 3));
+    EXPECT_EQ(dump(again), dump(lib));
+    ASSERT_EQ(again.Save(), 2);
+    EXPECT_EQ(plainHeader(readBytes(path))[6], 2);
+}
+
+TEST_F(WordLibFormat, RejectsWrongFormatOrVersion)
+{
+    struct Case { const char *format; uint8_t version; const char *message; };
+    const Case cases[] = {
+        {"binary", 1, "文件类型不匹配！"},
+        {"BINAR", 1, "文件类型不匹配！"},
+        {"BINARY", 0, "文件版本号不匹配！"},
+        {"BINARY", 3, "文件版本号不匹配！"},
+    };
+    for (const Case &c : cases) {
+        CWordLibFileHeader header;
+        header.SetDefaults();
+        CWordLibFileHeader::SetText(header.m_szFormat, c.format);
+        header.m_nVersion = c.version;
+        header.m_nBodyLength = 2;
+        writeFile(header, bytes({0x24, 0x25}));
+        feedback.messages.clear();
+        CWordLib again;
+        EXPECT_EQ(reload(again), -1) << c.format;
+        EXPECT_EQ(feedback.messages, std::vector<std::string>{c.message}) << c.format;
+        EXPECT_TRUE(again.m_wordList.empty());
+        EXPECT_FALSE(feedback.shownWhileWaiting);
+        EXPECT_EQ(feedback.waitDepth, 0);
+    }
+}
+
+TEST_F(WordLibFormat, CutStreamKeepsTheEntriesBeforeTheCut)
+{
+    addEntry(lib, "one", "", "\xD2\xBB", 1);
+    addEntry(lib, "twenty", "5twenti", "", 2);
+    CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "PLAIN!");
+    ASSERT_EQ(lib.Save(), 2);
+    const std::string file = readBytes(path);
+    const size_t secondWord = file.find("$Wtwenty");
+
+    struct Case { size_t cut; std::string expected; };
+    const Case cases[] = {
+        {secondWord + 5, "one||\xD2\xBB|1\n"},                  // inside the second word
+        {secondWord + 12, "one||\xD2\xBB|1\ntwenty|||0\n"},      // inside its transcription
+        {250 + 1, ""},
+    };
+    for (const Case &c : cases) {
+        writeBytes(path, file.substr(0, c.cut));
+        feedback.messages.clear();
+        CWordLib cut;
+        EXPECT_EQ(reload(cut), int(std::count(c.expected.begin(), c.expected.end(), '\n')));
+        EXPECT_EQ(dump(cut), c.expected);
+        EXPECT_EQ(feedback.messages, std::vector<std::string>{"文件长度有错！"});
+        EXPECT_EQ(cut.m_header.m_nBodyLength, int(c.cut - 250));
+    }
+}
+
+TEST_F(WordLibFormat, DamagedHeadersNeverReadPastTheFile)
+{
+    const std::string stream = "$Wok$L" + bytes({1, 0}) + "$$";
+    struct Case { const char *name; int32_t bodyLength; size_t keep; int entries; };
+    const Case cases[] = {
+        {"negative length", -5, 0, 0},
+        {"length far beyond the file", 0x7FFFFFF0, 0, 1},
+        {"most negative length", INT32_MIN, 0, 0},
+        {"file shorter than the header", 10, 100, 0},
+    };
+    for (const Case &c : cases) {
+        CWordLibFileHeader header;
+        header.SetDefaults();
+        CWordLibFileHeader::SetText(header.m_szEncrypt, "PLAIN!");
+        header.m_nBodyLength = c.bodyLength;
+        writeFile(header, stream);
+        if (c.keep)
+            writeBytes(path, readBytes(path).substr(0, c.keep));
+        feedback.messages.clear();
+        CWordLib damaged;
+        EXPECT_EQ(reload(damaged), c.entries) << c.name;
+        EXPECT_EQ(feedback.messages, std::vector<std::string>{"文件长度有错！"}) << c.name;
+        EXPECT_GE(damaged.m_header.m_nBodyLength, 0) << c.name;
+    }
+}
+
+TEST_F(WordLibFormat, ReaderQuirks)
+{
+    const std::string longWord(300, 'w');
+    struct Case { const char *name; std::string stream; std::string expected; };
+    const Case cases[] = {
+        {"long fields are read whole", "$W" + longWord + "$L" + bytes({1, 0}) + "$$",
+         longWord + "|||1\n"},
+        {"missing lesson reads as 0", "$Wno$Cx$$", "no||x|0\n"},
+        {"repeated field overwrites", "$Wa$Cfirst$Csecond$L" + bytes({2, 0}) + "$$", "a||second|2\n"},
+        {"fields before any word are skipped", "$Cstray$Wa$L" + bytes({1, 0}) + "$$", "a|||1\n"},
+        {"unknown tags are skipped", "$Wa$Xjunk$L" + bytes({5, 0}) + "$$", "a|||5\n"},
+        {"bytes after the last mark are dropped", "$Wa$L" + bytes({1, 0}) + "$Wtail", "a|||1\n"},
+        {"lesson bytes past the end read as 0", "$Wa$L$", "a|||36\n"},
+        {"lone byte", "$", ""},
+    };
+    for (const Case &c : cases) {
+        CWordLibFileHeader header;
+        header.SetDefaults();
+        CWordLibFileHeader::SetText(header.m_szEncrypt, "PLAIN!");
+        header.m_nBodyLength = int32_t(c.stream.size());
+        writeFile(header, c.stream);
+        CWordLib read;
+        read.SetFeedback(&feedback);
+        read.Reset();
+        read.SetPathName(path);
+        read.Load();
+        EXPECT_EQ(dump(read), c.expected) << c.name;
+    }
+}
+
+TEST_F(WordLibFormat, MissingFileIsAFileError)
+{
+    lib.SetPathName(dir.file("absent.bwl"));
+    EXPECT_EQ(lib.Load(), -1);
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_NE(feedback.messages[0].find("absent.bwl"), std::string::npos);
+    EXPECT_FALSE(feedback.shownWhileWaiting);
+}
+
+} // namespace
