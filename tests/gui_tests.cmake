@@ -1,0 +1,12 @@
+# Widget tests: real widgets on Qt's offscreen platform, driven with QTest events.
+file(GLOB GUI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gui/*_test.cpp)
+add_executable(gui_tests ${GUI_TEST_SOURCES}
+  gui/support/guitestmain.cpp
+  gui/support/messagerecorder.h
+  gui/support/messagerecorder.cpp
+  gui/support/boxrecorder.h
+)
+target_link_libraries(gui_tests PRIVATE lexicarium_core Qt6::Test GTest::gtest)
+target_include_directories(gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui ${CMAKE_CURRENT_SOURCE_DIR}/model)
+gtest_discover_tests(gui_tests DISCOVERY_TIMEOUT 120
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
