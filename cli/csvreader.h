@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where something is in the CSV text: 1-based line, and 1-based column counted in
+// characters (not bytes) so that it matches what an editor shows for UTF-8 text.
+struct CsvPosition
+{
+    int line = 1;
+    int column = 1;
+};
+
+struct CsvField
+{
+    std::string text;
+    CsvPosition at;
+};
+
+struct CsvRecord
+{
+    std::vector<CsvField> fields;
+    CsvPosition end;   // where the record's line end (or the data) ends it
+};
+
+struct CsvError
+{
+    CsvPosition at;
+    std::string message;
+};
+
+// Reads RFC 4180 records one by one. Line ends are LF or CRLF; a UTF-8 byte order mark
+// at the start is skipped. Quoted fields keep their line breaks byte for byte.
+class CsvReader
+{
+public:
+    explicit CsvReader(std::string_view data);
+
+    // False at the end of the data or after an error; failed() tells which.
+    bool next(CsvRecord *record);
+    bool failed() const { return m_failed; }
+    const CsvError &error() const { return m_error; }
+
+private:
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    char peek(size_t ahead = 0) const;
+    bool atLineEnd() const;
+    void advance();
+    bool fail(CsvPosition at, std::string message);
+    bool readPlain(std::string *text);
+    bool readQuoted(std::string *text);
+
+    std::string_view m_data;
+    size_t m_pos = 0;
+    CsvPosition m_here;
+    bool m_failed = false;
+    CsvError m_error;
+};

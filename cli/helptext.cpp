@@ -1,0 +1,128 @@
+#include "cli/helptext.h"
+
+namespace HelpText {
+
+namespace {
+
+constexpr const char *kGeneral = R"(Usage: bwl COMMAND [ARGUMENTS]
+
+Reads and writes Lexicarium word libraries (.bwl files).
+
+Commands:
+  info FILE                    show a library's header and count its entries
+  export FILE [-o OUT.csv]     write a library's entries as CSV
+  import IN.csv -o FILE.bwl    make a new library from a CSV file
+  new FILE                     make an empty library
+  help [COMMAND]               show this help, or a command's
+
+'bwl help COMMAND' or 'bwl COMMAND --help' tells more about a command.
+
+Errors are one line on standard error, "bwl: FILE: reason", or
+"bwl: FILE:LINE:COLUMN: reason" for a place in a CSV file (columns count
+characters, not bytes).
+Exit status: 0 on success, 1 when a file cannot be read or written or holds
+wrong data, 2 when the command line is wrong.
+)";
+
+constexpr const char *kInfo = R"(Usage: bwl info FILE
+
+Shows the header of library FILE, converted to UTF-8: format, version,
+encryption tag, word count, category, name, author, e-mail, web site, whether
+a password is set (the password itself is not shown) and body length; then
+the number of entries actually read from the file.
+
+When the file's length does not match its header, the entries that are there
+are still read: a warning goes to standard error and the exit status is 0.
+
+Options:
+  -h, --help    show this help
+)";
+
+constexpr const char *kExport = R"(Usage: bwl export FILE [-o OUT.csv]
+
+Writes the entries of library FILE as CSV in library order: UTF-8 without a
+byte order mark, each line ended by LF, the header row
+"word,phonetic,meaning,lesson" first. A field holding a comma, a quote, CR or
+LF is put in quotes, with its quotes doubled; line breaks inside a text are
+kept as they are.
+
+Word and meaning are converted from GBK. The phonetic column holds the codes of
+the phonetic font: each byte is written as the character of the same number
+(U+0000 to U+00FF), so that 'bwl import' gives back the same bytes.
+
+When the file's length does not match its header, or a text holds bytes that
+are not GBK (written as U+FFFD), a warning goes to standard error and the
+export goes on; the exit status is 0.
+
+Options:
+  -o, --output OUT.csv    write to OUT.csv instead of standard output;
+                          an existing OUT.csv is replaced
+  -h, --help              show this help
+)";
+
+constexpr const char *kImport = R"(Usage: bwl import IN.csv -o FILE.bwl [--name NAME] [--category CATEGORY] [--force]
+
+Makes a new library FILE.bwl, with the header of a new library, from the
+entries of IN.csv.
+
+IN.csv is UTF-8 (a byte order mark is allowed) with lines ended by LF or CRLF
+and RFC 4180 quoting. Its first row must be exactly
+"word,phonetic,meaning,lesson"; every other row is one entry:
+  word      required; text that GBK can encode
+  phonetic  characters U+0000 to U+00FF, stored as the phonetic font's codes
+  meaning   text that GBK can encode
+  lesson    empty (lesson 0) or a decimal number from 0 to 65535
+A line break inside a quoted field is kept as it is in the file.
+The library format has no escaping: no text may contain "$", and a few lesson
+numbers (9216 to 9471, for one) cannot be stored.
+
+The whole of IN.csv is checked before anything is written; the first problem
+is reported as IN.csv:LINE:COLUMN and FILE.bwl is left alone.
+
+Options:
+  -o, --output FILE.bwl    the library to make (required)
+      --name NAME          the library's name: at most 40 bytes in GBK
+      --category CATEGORY  the library's category: at most 40 bytes in GBK
+  -f, --force              replace FILE.bwl if it exists (refused otherwise)
+  -h, --help               show this help
+)";
+
+constexpr const char *kNew = R"(Usage: bwl new FILE [--name NAME] [--category CATEGORY] [--force]
+
+Makes an empty library FILE with the header of a new library.
+
+Options:
+      --name NAME          the library's name: at most 40 bytes in GBK
+      --category CATEGORY  the library's category: at most 40 bytes in GBK
+  -f, --force              replace FILE if it exists (refused otherwise)
+  -h, --help               show this help
+)";
+
+constexpr const char *kHelp = R"(Usage: bwl help [COMMAND]
+
+Shows the help of bwl, or of COMMAND.
+)";
+
+} // namespace
+
+const char *general()
+{
+    return kGeneral;
+}
+
+const char *forCommand(std::string_view command)
+{
+    if (command == "info")
+        return kInfo;
+    if (command == "export")
+        return kExport;
+    if (command == "import")
+        return kImport;
+    if (command == "new")
+        return kNew;
+    if (command == "help")
+        return kHelp;
+    return nullptr;
+}
+
+} // namespace HelpText

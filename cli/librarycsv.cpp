@@ -1,0 +1,178 @@
+#include "cli/librarycsv.h"
+
+#include <memory>
+
+#include "cli/csvwriter.h"
+#include "cli/entrytext.h"
+#include "model/worditem.h"
+
+namespace LibraryCsv {
+
+namespace {
+
+enum Column { Word, Phonetic, Meaning, Lesson, ColumnCount };
+
+std::string headerText()
+{
+    const auto &names = columns();
+    std::string text = names[0];
+    for (size_t i = 1; i < names.size(); ++i)
+        text += "," + names[i];
+    return text;
+}
+
+std::string textField(const std::string &gbk, const char *column, size_t entry,
+                      std::vector<std::string> *warnings)
+{
+    std::string utf8;
+    if (!EntryText::gbkToUtf8(gbk, &utf8))
+        warnings->push_back("entry " + std::to_string(entry) + ": " + column
+                            + " has bytes that are not GBK; written as U+FFFD");
+    return utf8;
+}
+
+bool fail(CsvError *error, CsvPosition at, std::string message)
+{
+    *error = {at, std::move(message)};
+    return false;
+}
+
+bool fieldError(CsvError *error, const CsvRecord &record, Column column, const std::string &problem)
+{
+    return fail(error, record.fields[column].at, columns()[column] + ": " + problem);
+}
+
+bool checkHeader(const CsvRecord &record, CsvError *error)
+{
+    const auto &names = columns();
+    const std::string message = "the header row must be \"" + headerText() + "\"";
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i >= record.fields.size())
+            return fail(error, record.end, message);
+        if (record.fields[i].text != names[i])
+            return fail(error, record.fields[i].at, message);
+    }
+    if (record.fields.size() > names.size())
+        return fail(error, record.fields[names.size()].at, message);
+    return true;
+}
+
+bool checkFieldCount(const CsvRecord &record, CsvError *error)
+{
+    const size_t count = record.fields.size();
+    if (count == ColumnCount)
+        return true;
+    const std::string message = std::to_string(count) + " fields, expected "
+        + std::to_string(int(ColumnCount));
+    return fail(error, count < ColumnCount ? record.end : record.fields[ColumnCount].at, message);
+}
+
+bool parseLesson(const std::string &text, uint16_t *lesson)
+{
+    if (text.empty()) {
+        *lesson = 0;
+        return true;
+    }
+    unsigned long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + unsigned(c - '0');
+        if (value > 0xFFFF)
+            return false;
+    }
+    *lesson = uint16_t(value);
+    return true;
+}
+
+bool readText(const CsvRecord &record, Column column, std::string *bytes, CsvError *error)
+{
+    const std::string &text = record.fields[column].text;
+    std::string problem;
+    const bool converted = column == Phonetic ? EntryText::utf8ToCodes(text, bytes, &problem)
+                                              : EntryText::utf8ToGbk(text, bytes, &problem);
+    if (!converted)
+        return fieldError(error, record, column, problem);
+    if (!EntryStream::textIsStorable(*bytes))
+        return fieldError(error, record, column, "\"$\" cannot be stored in a library file");
+    return true;
+}
+
+bool readLesson(const CsvRecord &record, uint16_t *lesson, CsvError *error)
+{
+    const std::string &text = record.fields[Lesson].text;
+    if (!parseLesson(text, lesson))
+        return fieldError(error, record, Lesson,
+                          EntryText::quoted(text) + " is not a number from 0 to 65535");
+    if (!EntryStream::lessonIsStorable(*lesson))
+        return fieldError(error, record, Lesson, std::to_string(*lesson)
+                          + " cannot be stored in a library file; choose another number");
+    return true;
+}
+
+bool readEntry(const CsvRecord &record, CWordItem *item, CsvError *error)
+{
+    std::string word, phonetic, meaning;
+    uint16_t lesson = 0;
+    if (!readText(record, Word, &word, error))
+        return false;
+    if (word.empty())
+        return fieldError(error, record, Word, "empty; every entry needs a word");
+    if (!readText(record, Phonetic, &phonetic, error) || !readText(record, Meaning, &meaning, error)
+        || !readLesson(record, &lesson, error))
+        return false;
+    item->SetItem(std::move(word), std::move(phonetic), std::move(meaning), lesson);
+    return true;
+}
+
+} // namespace
+
+const std::vector<std::string> &columns()
+{
+    static const std::vector<std::string> names = {"word", "phonetic", "meaning", "lesson"};
+    return names;
+}
+
+std::string write(const EntryStream::WordList &entries, std::vector<std::string> *warnings)
+{
+    std::string out;
+    CsvWriter writer(&out);
+    writer.writeRecord(columns());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const CWordItem &item = *entries[i];
+        writer.writeRecord({textField(item.word(), "word", i + 1, warnings),
+                            EntryText::codesToUtf8(item.phonetic()),
+                            textField(item.meaning(), "meaning", i + 1, warnings),
+                            std::to_string(item.GetLesson())});
+    }
+    return out;
+}
+
+bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error)
+{
+    CsvReader reader(csv);
+    CsvRecord record;
+    if (!reader.next(&record)) {
+        if (!reader.failed())
+            return fail(error, {}, "no header row; the first line must be \"" + headerText() + "\"");
+        *error = reader.error();
+        return false;
+    }
+    if (!checkHeader(record, error))
+        return false;
+    EntryStream::WordList parsed;
+    while (reader.next(&record)) {
+        auto item = std::make_unique<CWordItem>();
+        if (!checkFieldCount(record, error) || !readEntry(record, item.get(), error))
+            return false;
+        parsed.push_back(std::move(item));
+    }
+    if (reader.failed()) {
+        *error = reader.error();
+        return false;
+    }
+    *entries = std::move(parsed);
+    return true;
+}
+
+} // namespace LibraryCsv

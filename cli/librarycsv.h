@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/csvreader.h"
+#include "model/entrystream.h"
+
+// The CSV form of a library's entries: UTF-8, a header row "word,phonetic,meaning,lesson"
+// and one record per entry in library order.
+namespace LibraryCsv {
+
+const std::vector<std::string> &columns();
+
+// The CSV text of the entries. Texts that are not valid GBK are written with U+FFFD;
+// each such field adds a line to *warnings.
+std::string write(const EntryStream::WordList &entries, std::vector<std::string> *warnings);
+
+// All or nothing: on success *entries holds every record's entry, on failure it is
+// untouched and *error tells where the first problem is.
+bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error);
+
+} // namespace LibraryCsv

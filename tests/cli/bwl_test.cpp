@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <tuple>
+#include <vector>
+
+#include "cli/bwlcommands.h"
+#include "model/support/tempdir.h"
+#include "model/worditem.h"
+#include "model/wordlib.h"
+
+namespace {
+
+using Entry = std::tuple<std::string, std::string, std::string, uint16_t>;
+
+const std::string kApple = "\xC6\xBB\xB9\xFB";           // 苹果 in GBK
+const std::string kGreet = "\xB4\xF2\xD5\xD0\xBA\xF4";   // 打招呼
+const std::string kFruit = "\xCB\xAE\xB9\xFB";           // 水果
+
+struct Result
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result bwl(const std::vector<std::string> &args)
+{
+    std::ostringstream out, err;
+    const int status = Bwl::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+void saveLibrary(const std::string &path, const std::vector<Entry> &entries)
+{
+    CWordLib lib;
+    lib.Reset();
+    for (const auto &[word, phonetic, meaning, lesson] : entries) {
+        auto item = std::make_unique<CWordItem>();
+        item->SetItem(word, phonetic, meaning, lesson);
+        lib.m_wordList.push_back(std::move(item));
+    }
+    lib.SetPathName(path);
+    ASSERT_EQ(lib.Save(), int(entries.size()));
+}
+
+std::vector<Entry> loadEntries(const std::string &path, CWordLibFileHeader *header = nullptr)
+{
+    CWordLib lib;
+    lib.SetPathName(path);
+    EXPECT_GE(lib.Load(), 0) << path;
+    std::vector<Entry> entries;
+    for (const auto &item : lib.m_wordList)
+        entries.emplace_back(item->word(), item->phonetic(), item->meaning(), item->GetLesson());
+    if (header)
+        *header = lib.m_header;
+    return entries;
+}
+
+size_t lineCount(const std::string &text)
+{
+    return size_t(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(BwlExport, WritesTheEntriesAsCsvInLibraryOrder)
+{
+    TempDir dir;
+    const std::string library = dir.file("known.bwl");
+    saveLibrary(library, {{"apple", "'\xE6pl", kApple, 1},
+                          {"say \"hi\", then", "", kGreet, 0},
+                          {"line", "", "first\nsecond", 65535}});
+    const std::string expected = "word,phonetic,meaning,lesson\n"
+                                 "apple,'æpl,苹果,1\n"
+                                 "\"say \"\"hi\"\", then\",,打招呼,0\n"
+                                 "line,,\"first\nsecond\",65535\n";
+
+    const Result toStdout = bwl({"export", library});
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out, expected);
+    EXPECT_EQ(toStdout.err, "");
+
+    const Result toFile = bwl({"export", library, "-o", dir.file("out.csv")});
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(readBytes(dir.file("out.csv")), expected);
+}
+
+TEST(BwlImport, KeepsQuotesCommasLineBreaksAndChineseByteForByte)
+{
+    TempDir dir;
+    const std::string csv = "\xEF\xBB\xBFword,phonetic,meaning,lesson\r\n"
+                            "\"a, b\",,\"苹果, \"\"red\"\"\",7\r\n"
+                            "水果,\"'æ\",\"one\r\ntwo\nthree\",\r\n"
+                            "\"\"\"q\"\"\",x,,00042";   // no line end after the last record
+    writeBytes(dir.file("in.csv"), csv);
+    const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("new.bwl"),
+                               "--name", "你好", "--category=一"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+
+    CWordLibFileHeader header;
+    const std::vector<Entry> expected = {{"a, b", "", kApple + ", \"red\"", 7},
+                                         {kFruit, "'\xE6", "one\r\ntwo\nthree", 0},
+                                         {"\"q\"", "x", "", 42}};
+    EXPECT_EQ(loadEntries(dir.file("new.bwl"), &header), expected);
+    EXPECT_STREQ(header.m_szName, "\xC4\xE3\xBA\xC3");
+    EXPECT_STREQ(header.m_szCategory, "\xD2\xBB");
+}
+
+TEST(BwlImport, GivesBackWhatExportWrote)
+{
+    TempDir dir;
+    std::string allCodes;   // every byte the phonetic field can hold
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '$')
+            allCodes += char(byte);
+    }
+    const std::vector<Entry> entries = {{"x", allCodes, "", 0},
+                                        {"cr\r", "", kApple + "\r\n" + kGreet, 36},
+                                        {" lf\n ", "", "\"", 65535},
+                                        {",", "", ",,", 35}};
+    saveLibrary(dir.file("a.bwl"), entries);
+
+    const Result exported = bwl({"export", dir.file("a.bwl"), "-o", dir.file("a.csv")});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const Result imported = bwl({"import", dir.file("a.csv"), "-o", dir.file("b.bwl")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(loadEntries(dir.file("b.bwl")), entries);
+}
+
+struct CsvErrorCase
+{
+    const char *name;
+    std::string csv;
+    std::string place;     // "LINE:COLUMN"
+    std::string message;   // a part of the message
+};
+
+void PrintTo(const CsvErrorCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BwlImportError : public testing::TestWithParam<CsvErrorCase>
+{
+};
+
+TEST_P(BwlImportError, NamesThePlaceAndWritesNothing)
+{
+    TempDir dir;
+    const CsvErrorCase &c = GetParam();
+    const std::string source = dir.file("words.csv");
+    const std::string target = dir.file("words.bwl");
+    writeBytes(source, c.csv);
+
+    const Result result = bwl({"import", source, "-o", target});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(lineCount(result.err), 1u) << result.err;
+    EXPECT_EQ(result.err.rfind("bwl: " + source + ":" + c.place + ": ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+const std::string kHeader = "word,phonetic,meaning,lesson\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BwlImportError,
+    testing::Values(
+        CsvErrorCase{"LessonNotANumber", kHeader + "ok,,,1\n苹果,,水果,12a\n", "3:8", "lesson: \"12a\""},
+        CsvErrorCase{"LessonTooLarge", kHeader + "a,,\"x\ny\",1\nb,,c,70000\n", "4:6", "lesson: \"70000\""},
+        CsvErrorCase{"LessonFileCannotStore", kHeader + "a,,b,9300\n", "2:6", "lesson: 9300"},
+        CsvErrorCase{"UnterminatedQuote", kHeader + "a,,b,1\nc,,\"open\nd,,e,2\n", "3:4", "no closing quote"},
+        CsvErrorCase{"QuoteInPlainField", kHeader + "a,b\"c,d,1\n", "2:4", "quote"},
+        CsvErrorCase{"TextAfterClosingQuote", kHeader + "a,\"b\"c,d,1\n", "2:6", "closing quote"},
+        CsvErrorCase{"TooFewFields", kHeader + "a,b,c\n", "2:6", "3 fields, expected 4"},
+        CsvErrorCase{"TooManyFields", kHeader + "a,b,c,1,e\n", "2:9", "5 fields, expected 4"},
+        CsvErrorCase{"BlankLine", kHeader + "a,,,1\n\nb,,,2\n", "3:1", "1 fields, expected 4"},
+        CsvErrorCase{"DollarInMeaning", kHeader + "a,,price $5,1\n", "2:4", "meaning: \"$\""},
+        CsvErrorCase{"DollarInWord", kHeader + "$a,,,1\n", "2:1", "word: \"$\""},
+        CsvErrorCase{"EmojiInMeaning", kHeader + "a,,\"ok 😀\",1\n", "2:4", "meaning: \"😀\" (U+1F600)"},
+        CsvErrorCase{"PhoneticBeyondFontCodes", kHeader + "a,ə,b,1\n", "2:3", "phonetic: \"ə\" (U+0259)"},
+        CsvErrorCase{"InvalidUtf8", kHeader + "a,,b\xFF,1\n", "2:4", "meaning: not valid UTF-8"},
+        CsvErrorCase{"EmptyWord", kHeader + "a,,,1\n,,b,2\n", "3:1", "word: empty"},
+        CsvErrorCase{"EmptyFile", "", "1:1", "no header row"},
+        CsvErrorCase{"WrongHeader", "word,meaning,phonetic,lesson\na,,,1\n", "1:6", "header row"},
+        CsvErrorCase{"HeaderWithoutLesson", "word,phonetic,meaning\n", "1:22", "header row"},
+        CsvErrorCase{"NoHeader", "apple,,苹果,1\n", "1:1", "header row"}),
+    [](const testing::TestParamInfo<CsvErrorCase> &info) { return info.param.name; });
+
+struct FileErrorCase
+{
+    const char *name;
+    std::vector<std::string> args;   // names of files are made paths in the test's folder
+    int status;
+    std::string where;               // the file or command the line names after "bwl: "
+    std::string message;
+};
+
+std::string inFolder(const TempDir &dir, const std::string &arg)
+{
+    static const std::vector<std::string> files = {"IN", "OUT", "ok.bwl", "missing.csv", "new.bwl"};
+    return std::find(files.begin(), files.end(), arg) != files.end() ? dir.file(arg) : arg;
+}
+
+void PrintTo(const FileErrorCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BwlFileError : public testing::TestWithParam<FileErrorCase>
+{
+};
+
+// IN is a library whose format tag is not "BINARY"; OUT already holds "old".
+TEST_P(BwlFileError, ReportsOneLineAndLeavesTheOutputAlone)
+{
+    TempDir dir;
+    const FileErrorCase &c = GetParam();
+    saveLibrary(dir.file("ok.bwl"), {{"a", "", "", 1}});
+    CWordLib bad;
+    bad.Reset();
+    CWordLibFileHeader::SetText(bad.m_header.m_szFormat, "BINARX");
+    bad.SetPathName(dir.file("IN"));
+    ASSERT_EQ(bad.Save(), 0);
+    writeBytes(dir.file("OUT"), "old");
+
+    std::vector<std::string> args;
+    for (const std::string &arg : c.args)
+        args.push_back(inFolder(dir, arg));
+    const Result result = bwl(args);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(lineCount(result.err), 1u) << result.err;
+    EXPECT_EQ(result.err.rfind("bwl: " + inFolder(dir, c.where) + ": ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(readBytes(dir.file("OUT")), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BwlFileError,
+    testing::Values(
+        FileErrorCase{"InfoOfWrongFormat", {"info", "IN"}, 1, "IN", "文件类型不匹配"},
+        FileErrorCase{"ExportOfWrongFormat", {"export", "IN", "-o", "OUT"}, 1, "IN", "文件类型不匹配"},
+        FileErrorCase{"ExportOfMissingFile", {"export", "missing.csv"}, 1, "missing.csv", "不存在"},
+        FileErrorCase{"ImportOfMissingFile", {"import", "missing.csv", "-o", "new.bwl"}, 1,
+                      "missing.csv", "No such file"},
+        FileErrorCase{"ImportOverExisting", {"import", "missing.csv", "-o", "OUT"}, 1, "OUT", "--force"},
+        FileErrorCase{"NewOverExisting", {"new", "OUT"}, 1, "OUT", "--force"},
+        FileErrorCase{"ImportWithoutOutput", {"import", "missing.csv"}, 2, "import", "-o"},
+        FileErrorCase{"UnknownOption", {"export", "ok.bwl", "--out", "OUT"}, 2, "export", "'--out'"},
+        FileErrorCase{"NameTooLong", {"new", "OUT", "--force", "--name", std::string(41, 'n')}, 2,
+                      "new", "--name: 41 bytes"},
+        FileErrorCase{"NameNotInGbk", {"new", "OUT", "--force", "--category", "😀"}, 2, "new",
+                      "--category"}),
+    [](const testing::TestParamInfo<FileErrorCase> &info) { return info.param.name; });
+
+TEST(BwlInfo, WarnsAboutAShortFileAndStillCountsItsEntries)
+{
+    TempDir dir;
+    const std::string library = dir.file("short.bwl");
+    saveLibrary(library, {{"a", "", kApple, 1}, {"b", "", "", 2}});
+    std::string bytes = readBytes(library);
+    const size_t fullBody = bytes.size() - CWordLib::kStreamOffset;
+    bytes.pop_back();   // half of the end mark
+    writeBytes(library, bytes);
+
+    const Result result = bwl({"info", library});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "bwl: " + library + ": warning: 文件长度有错！\n");
+    EXPECT_NE(result.out.find("name: 新建用户词库\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("body length: " + std::to_string(fullBody) + " (the file holds "
+                              + std::to_string(fullBody - 1) + ")\n"),
+              std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("entries read: 2\n"), std::string::npos) << result.out;
+}
+
+TEST(BwlNew, MakesAnEmptyLibraryAndReplacesOnlyWithForce)
+{
+    TempDir dir;
+    const std::string library = dir.file("empty.bwl");
+    saveLibrary(library, {{"a", "", "", 1}});
+    EXPECT_EQ(bwl({"new", library}).status, 1);
+    EXPECT_EQ(loadEntries(library).size(), 1u);
+
+    const Result result = bwl({"new", "--force", library, "--name", "Mine"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    CWordLibFileHeader header;
+    EXPECT_TRUE(loadEntries(library, &header).empty());
+    EXPECT_STREQ(header.m_szName, "Mine");
+    EXPECT_STREQ(header.m_szFormat, "BINARY");
+}
+
+int runProgram(const std::string &arguments, const std::string &outFile, const std::string &errFile)
+{
+    const std::string command = std::string("'") + BWL_EXECUTABLE + "' " + arguments + " >'" + outFile
+        + "' 2>'" + errFile + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(BwlProgram, ShowsHelpAndFailsWithOneLine)
+{
+    TempDir dir;
+    const std::string out = dir.file("out"), err = dir.file("err");
+    EXPECT_EQ(runProgram("--help", out, err), 0);
+    EXPECT_EQ(readBytes(out).rfind("Usage: bwl", 0), 0u);
+    EXPECT_EQ(runProgram("import --help", out, err), 0);
+    EXPECT_EQ(readBytes(out).rfind("Usage: bwl import", 0), 0u);
+
+    const std::string missing = dir.file("missing.csv");
+    EXPECT_EQ(runProgram("import '" + missing + "' -o '" + dir.file("x.bwl") + "'", out, err), 1);
+    EXPECT_EQ(readBytes(err), "bwl: " + missing + ": No such file or directory\n");
+    EXPECT_EQ(readBytes(out), "");
+
+    EXPECT_EQ(runProgram("delete x.bwl", out, err), 2);
+    EXPECT_EQ(readBytes(err), "bwl: unknown command 'delete' (see 'bwl --help')\n");
+}
+
+} // namespace
