@@ -42,11 +42,10 @@ const char *placeName(Place place)
     return place == Tmpfs ? "tmpfs" : "disk";
 }
 
-// A file name of this process in the directory; created empty, removed at exit.
+// A file of this process in the directory: created empty, removed with the object.
 class ScratchFile
 {
 public:
-    ScratchFile() = default;
     explicit ScratchFile(const std::string &dir)
     {
         std::string pattern = dir + "/bench_wordlib_XXXXXX";
@@ -126,7 +125,7 @@ private:
     std::mt19937 m_random{20240611};
 };
 
-// The library in memory, its file on disk and the file's bytes.
+// The library in memory and its file on disk.
 struct Library
 {
     Library() : file(directoryFor(Disk))
@@ -213,6 +212,25 @@ std::vector<std::string> readAndSplit(const std::string &path)
     return splitAtMarks(std::string_view(bytes).substr(offset));
 }
 
+// The file again from split fields: the inverse of readAndSplit.
+std::string joinFields(const std::vector<std::string> &fields, std::string_view header)
+{
+    size_t size = header.size() + 1;
+    for (const std::string &field : fields)
+        size += field.size() + 1;
+    std::string bytes;
+    bytes.reserve(size);
+    bytes.append(header);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            bytes += '$';
+        bytes += fields[i];
+    }
+    bytes += '$';
+    descramble(bytes.data() + header.size(), bytes.size() - header.size(), kStreamKey);
+    return bytes;
+}
+
 std::string directoryOf(const std::string &path)
 {
     return path.substr(0, path.rfind('/'));
@@ -267,6 +285,29 @@ long settledResidentBytes()
     malloc_trim(0);
     return residentBytes();
 }
+
+// Bytes handed out by malloc: unlike the resident size, independent of what the heap
+// held before.
+long heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long(info.uordblks + info.hblkhd);
+}
+
+class MemoryProbe
+{
+public:
+    MemoryProbe() : m_resident(settledResidentBytes()), m_heap(heapBytes()) {}
+    void report(benchmark::State &state, size_t entries) const
+    {
+        state.counters["rss_per_entry"] = double(residentBytes() - m_resident) / double(entries);
+        state.counters["heap_per_entry"] = double(heapBytes() - m_heap) / double(entries);
+    }
+
+private:
+    long m_resident;
+    long m_heap;
+};
 
 void setFileCounters(benchmark::State &state)
 {
@@ -339,18 +380,36 @@ void BM_BaselineWriteNoSync(benchmark::State &state)
     writeBaseline(state, false);
 }
 
-// Resident memory that a loaded library adds, per entry.
+// Serialising as minimally as the split baseline parses: join the fields, scramble,
+// write as BM_BaselineWrite does.
+void BM_BaselineJoinWrite(benchmark::State &state)
+{
+    const auto place = Place(state.range(0));
+    const ScratchFile target(directoryFor(place));
+    const std::string &file = fileBytes();
+    const std::string_view header = std::string_view(file).substr(0, size_t(CWordLib::kStreamOffset));
+    const std::vector<std::string> fields = readAndSplit(library().file.path());
+    if (joinFields(fields, header) != file)
+        state.SkipWithError("joining the fields does not give the file back");
+    for (auto _ : state) {
+        if (!writeReplacing(target.path(), joinFields(fields, header), true))
+            state.SkipWithError("the file was not written");
+    }
+    state.SetLabel(placeName(place));
+    setFileCounters(state);
+}
+
+// Memory that a loaded library adds, per entry.
 void BM_LoadedMemory(benchmark::State &state)
 {
     const std::string &path = library().file.path();
     for (auto _ : state) {
-        const long before = settledResidentBytes();
+        const MemoryProbe probe;
         auto lib = std::make_unique<CWordLib>();
         lib->Reset();
         lib->SetPathName(path);
-        const int count = lib->Load();
-        const long after = residentBytes();
-        state.counters["bytes_per_entry"] = double(after - before) / double(count);
+        lib->Load();
+        probe.report(state, lib->m_wordList.size());
     }
 }
 
@@ -359,20 +418,20 @@ void BM_BaselineMemory(benchmark::State &state)
 {
     const std::string &path = library().file.path();
     for (auto _ : state) {
-        const long before = settledResidentBytes();
+        const MemoryProbe probe;
         const std::vector<std::string> fields = readAndSplit(path);
-        const long after = residentBytes();
-        state.counters["bytes_per_entry"] = double(after - before) / double(kEntries);
+        probe.report(state, kEntries);
     }
 }
 
 } // namespace
 
-// Memory first, while the heap holds nothing but the generated library.
-BENCHMARK(BM_LoadedMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BaselineMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Memory first and once, while the heap holds nothing but the generated library.
+BENCHMARK(BM_LoadedMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_BaselineMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BaselineReadSplit)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(Disk)->Arg(Tmpfs);
 BENCHMARK(BM_BaselineWrite)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(Disk)->Arg(Tmpfs);
 BENCHMARK(BM_BaselineWriteNoSync)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(Disk);
+BENCHMARK(BM_BaselineJoinWrite)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(Disk)->Arg(Tmpfs);

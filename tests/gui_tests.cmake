@@ -5,8 +5,14 @@ add_executable(gui_tests ${GUI_TEST_SOURCES}
   gui/support/messagerecorder.h
   gui/support/messagerecorder.cpp
   gui/support/boxrecorder.h
+  gui/support/appfixture.h
 )
 target_link_libraries(gui_tests PRIVATE lexicarium_core Qt6::Test GTest::gtest)
 target_include_directories(gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui ${CMAKE_CURRENT_SOURCE_DIR}/model)
 gtest_discover_tests(gui_tests DISCOVERY_TIMEOUT 120
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+target_compile_definitions(gui_tests PRIVATE
+  LEXICARIUM_EXECUTABLE="$<TARGET_FILE:lexicarium>"
+  LEXICARIUM_SAMPLE_LIBRARY="${LEXICARIUM_SAMPLE_LIBRARY}"
+  LEXICARIUM_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/tmp")
+add_dependencies(gui_tests lexicarium lexicarium_resources)

@@ -1,0 +1,68 @@
+#include "app/lexicariumapp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "app/mainframe.h"
+#include "model/lexicariumdoc.h"
+#include "platform/appfeedback.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+
+const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
+const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";
+
+CLexicariumApp::CLexicariumApp(std::unique_ptr<QSettings> settings)
+    : m_settings(std::move(settings)), m_feedback(std::make_unique<AppFeedback>())
+{
+    if (!m_settings)
+        m_settings = std::make_unique<QSettings>(QString::fromUtf8(kSettingsOrganization),
+                                                 QLatin1String(kSettingsApplication));
+}
+
+CLexicariumApp::~CLexicariumApp()
+{
+    m_frame.reset();
+}
+
+// The first argument that names a library; not the hand-over switch.
+QString CLexicariumApp::libraryArgument(const QStringList &arguments)
+{
+    for (const QString &arg : arguments.mid(1)) {
+        if (arg.startsWith(QLatin1Char('-')))
+            continue;
+        if (CMainFrame::isHandOverSwitch(arg))
+            continue;
+        return arg;
+    }
+    return QString();
+}
+
+bool CLexicariumApp::InitInstance(const QStringList &arguments)
+{
+    Fonts::registerSubstitutions();
+    m_recentFiles.load(*m_settings);
+    m_doc = std::make_unique<CLexicariumDoc>();
+    m_doc->SetFeedback(m_feedback.get());
+    m_frame = std::make_unique<CMainFrame>(m_doc.get(), &m_recentFiles);
+    setMainMessageWindow(m_frame.get());
+    m_frame->scanCommandLine(arguments);
+    connect(m_frame.get(), &CMainFrame::recentFilesChanged, this,
+            [this] { m_recentFiles.save(*m_settings); });
+
+    const QString library = libraryArgument(arguments);
+    if (library.isEmpty()) {
+        m_doc->newDocument();
+    } else if (!m_frame->openLibrary(library)) {
+        m_frame.reset();
+        return false;
+    }
+    m_frame->show();
+    return true;
+}
+
+void CLexicariumApp::ExitInstance()
+{
+    m_recentFiles.save(*m_settings);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QStringList>
+#include <memory>
+
+#include "app/recentfilelist.h"
+
+class AppFeedback;
+class CLexicariumDoc;
+class CMainFrame;
+
+// The application: settings and the recent-file list, the one document and the main
+// window, and the command line.
+class CLexicariumApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const char kSettingsOrganization[];
+    static const char kSettingsApplication[];
+
+    // settings: where the recent-file list lives; null for the program's own place.
+    explicit CLexicariumApp(std::unique_ptr<QSettings> settings = nullptr);
+    ~CLexicariumApp() override;
+
+    // Sets everything up and shows the main window. False when the program must end,
+    // for instance because the library named on the command line was rejected.
+    bool InitInstance(const QStringList &arguments);
+    // Stores the settings; called when the event loop ends.
+    void ExitInstance();
+
+    CMainFrame *mainFrame() const { return m_frame.get(); }
+    CLexicariumDoc *document() const { return m_doc.get(); }
+    const RecentFileList &recentFiles() const { return m_recentFiles; }
+
+    // The library named among the arguments, or an empty string.
+    static QString libraryArgument(const QStringList &arguments);
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<AppFeedback> m_feedback;
+    std::unique_ptr<CLexicariumDoc> m_doc;
+    RecentFileList m_recentFiles;
+    std::unique_ptr<CMainFrame> m_frame;
+};

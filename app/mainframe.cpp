@@ -1,0 +1,241 @@
+#include "app/mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/commandactions.h"
+#include "app/commandids.h"
+#include "app/messagerelay.h"
+#include "app/statuspanes.h"
+#include "app/toolbaricons.h"
+#include "model/lexicariumdoc.h"
+#include "platform/commandtarget.h"
+#include "platform/messages.h"
+#include "platform/textcodec.h"
+#include "views/leftview.h"
+#include "views/lexicariumview.h"
+
+namespace {
+
+const char kWindowTitle[] = "vador";
+
+const int kToolBarButtons[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+    ID_WORD_DELETE, ID_WORD_ADD, ID_FIND_WORD, 0, ID_FILE_PRINT, ID_APP_ABOUT, 0,
+    ID_QUICK_FIND, ID_GOTO_WORD,
+};
+
+} // namespace
+
+CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget *parent)
+    : QMainWindow(parent), m_doc(doc), m_recentFiles(recentFiles)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    m_commands = new CommandActions(this);
+    connect(m_commands, &CommandActions::triggered, this, &CMainFrame::onCommand);
+    createToolBar();
+    m_statusPanes = new StatusPanes(statusBar());
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    createClient();
+    createMenus();
+    setAcceptDrops(true);
+    resize(900, 600);
+
+    m_doc->setTitleChangedHandler([this] { updateCaption(); });
+    updateCaption();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { onFocusChanged(now); });
+    connect(rightPane(), &CLexicariumView::commandStateChanged, this, &CMainFrame::updateCommands);
+    updateCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_doc->setTitleChangedHandler({});
+    if (mainMessageWindow() == this)
+        setMainMessageWindow(nullptr);
+}
+
+void CMainFrame::createToolBar()
+{
+    m_wndToolBar = addToolBar(QStringLiteral("快捷工具条"));
+    m_wndToolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_wndToolBar->setIconSize(QSize(16, 20));
+    for (int id : kToolBarButtons) {
+        if (id == 0) {
+            m_wndToolBar->addSeparator();
+        } else if (id == ID_QUICK_FIND) {
+            m_quickFind = new QComboBox(m_wndToolBar);
+            m_quickFind->setObjectName(QStringLiteral("quickFindCombo"));
+            m_quickFind->setEditable(true);
+            m_quickFind->setInsertPolicy(QComboBox::InsertAlphabetically);
+            m_quickFind->setFixedWidth(200);
+            m_quickFind->setToolTip(m_commands->action(ID_QUICK_FIND)->toolTip());
+            m_quickFind->setStatusTip(m_commands->action(ID_QUICK_FIND)->statusTip());
+            m_wndToolBar->addWidget(m_quickFind);
+        } else {
+            QAction *a = m_commands->action(id);
+            if (id != ID_GOTO_WORD)
+                a->setIcon(ToolBarIcons::icon(id));
+            m_wndToolBar->addAction(a);
+        }
+    }
+}
+
+void CMainFrame::createClient()
+{
+    m_wndSplitter = new QSplitter(Qt::Horizontal, this);
+    m_wndSplitter->setObjectName(QStringLiteral("splitter"));
+    m_wndSplitter->setChildrenCollapsible(false);
+    m_wndSplitter->addWidget(new CLeftView(m_doc));
+    m_wndSplitter->addWidget(new CLexicariumView(m_doc));
+    m_wndSplitter->setStretchFactor(1, 1);
+    m_wndSplitter->setSizes({180, 720});
+    setCentralWidget(m_wndSplitter);
+    m_activePane = rightPane();
+}
+
+CLeftView *CMainFrame::leftPane() const
+{
+    return qobject_cast<CLeftView *>(m_wndSplitter->widget(0));
+}
+
+CLexicariumView *CMainFrame::rightPane() const
+{
+    return qobject_cast<CLexicariumView *>(m_wndSplitter->widget(1));
+}
+
+// A slash followed by "dp" in any case ("/dp", "/DP", "/dpx"). On Linux a path may begin
+// with a slash too, so an argument that names an existing file is never the switch.
+bool CMainFrame::isHandOverSwitch(const QString &argument)
+{
+    return argument.size() >= 3 && argument[0] == QLatin1Char('/')
+        && argument.mid(1, 2).compare(QLatin1String("dp"), Qt::CaseInsensitive) == 0
+        && !QFileInfo::exists(argument);
+}
+
+void CMainFrame::scanCommandLine(const QStringList &arguments)
+{
+    for (const QString &arg : arguments.mid(1)) {
+        if (isHandOverSwitch(arg))
+            m_bHandOver = 1;
+    }
+}
+
+bool CMainFrame::takeHandOver()
+{
+    const bool set = m_bHandOver != 0;
+    m_bHandOver = 0;
+    return set;
+}
+
+void CMainFrame::updateCaption()
+{
+    setWindowTitle(QString::fromStdString(m_doc->GetTitle()) + QStringLiteral(" - ")
+                   + QLatin1String(kWindowTitle));
+}
+
+bool CMainFrame::event(QEvent *event)
+{
+    if (!PrivateMessage::isPrivate(event))
+        return QMainWindow::event(event);
+    auto *m = static_cast<PrivateMessage *>(event);
+    switch (routeOf(m->message())) {
+    case MessageRoute::LeftPane:
+        SendMessage(leftPane(), m->message(), m->wParam(), m->lParam());
+        break;
+    case MessageRoute::RightPane:
+        SendMessage(rightPane(), m->message(), m->wParam(), m->lParam());
+        break;
+    case MessageRoute::Frame:
+        handleFrameMessage(m->message(), m->wParam(), m->lParam());
+        break;
+    case MessageRoute::NotForFrame:
+        break;
+    }
+    return true;
+}
+
+void CMainFrame::handleFrameMessage(int message, quintptr wParam, quintptr lParam)
+{
+    const auto valueAt = [](quintptr p) { return *reinterpret_cast<const int *>(p); };
+    switch (message) {
+    case WM_STATUS_TOTAL:
+        m_statusPanes->setTotal(valueAt(lParam));
+        break;
+    case WM_STATUS_POSITION:
+        m_statusPanes->setPosition(valueAt(lParam), valueAt(wParam));
+        break;
+    case WM_STATUS_SELECTED:
+        m_statusPanes->setSelected(valueAt(lParam));
+        break;
+    default:
+        // Quick find and go-to arrive here once the quick-find box does its work.
+        break;
+    }
+}
+
+void CMainFrame::onFocusChanged(QWidget *now)
+{
+    for (QWidget *pane : {static_cast<QWidget *>(leftPane()), static_cast<QWidget *>(rightPane())}) {
+        if (now && pane && (now == pane || pane->isAncestorOf(now))) {
+            m_activePane = pane;
+            updateCommands();
+        }
+    }
+}
+
+CommandTarget *CMainFrame::activePane() const
+{
+    return dynamic_cast<CommandTarget *>(m_activePane.data());
+}
+
+void CMainFrame::movePaneFocus(int step)
+{
+    const int count = m_wndSplitter->count();
+    int current = m_wndSplitter->indexOf(m_activePane);
+    if (current < 0)
+        current = 1;
+    QWidget *next = m_wndSplitter->widget(((current + step) % count + count) % count);
+    next->setFocus(Qt::OtherFocusReason);
+    m_activePane = next;
+    updateCommands();
+}
+
+void CMainFrame::onCommand(int id)
+{
+    CommandTarget *pane = activePane();
+    if (pane && pane->handlesCommand(id)) {
+        if (pane->isCommandEnabled(id))
+            pane->onCommand(id);
+    } else if (isFrameCommandEnabled(id)) {
+        onFrameCommand(id);
+    }
+    updateCommands();
+}
+
+void CMainFrame::updateCommands()
+{
+    CommandTarget *pane = activePane();
+    for (int id : m_commands->ids()) {
+        const bool enabled = pane && pane->handlesCommand(id) ? pane->isCommandEnabled(id)
+                                                               : isFrameCommandEnabled(id);
+        m_commands->action(id)->setEnabled(enabled);
+    }
+    m_quickFind->setEnabled(isFrameCommandEnabled(ID_QUICK_FIND));
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    if (saveModified())
+        event->accept();
+    else
+        event->ignore();
+}

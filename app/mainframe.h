@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class CLeftView;
+class CLexicariumDoc;
+class CLexicariumView;
+class CommandActions;
+class CommandTarget;
+class QComboBox;
+class QMimeData;
+class QSplitter;
+class QToolBar;
+class RecentFileList;
+class StatusPanes;
+
+// The main window: menus, toolbar with the quick-find box, status bar, and the splitter
+// with the library tree on the left and the word list on the right. It relays the private
+// messages between the panes and carries out the File and Help commands.
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget *parent = nullptr);
+    ~CMainFrame() override;
+
+    // Looks for the hand-over switch among the program's arguments.
+    void scanCommandLine(const QStringList &arguments);
+    static bool isHandOverSwitch(const QString &argument);
+    bool handOver() const { return m_bHandOver != 0; }
+    // Reads and clears the hand-over flag; its one reader starts printing.
+    bool takeHandOver();
+
+    CLeftView *leftPane() const;
+    CLexicariumView *rightPane() const;
+    StatusPanes *statusPanes() const { return m_statusPanes; }
+    CommandActions *commands() const { return m_commands; }
+    CLexicariumDoc *document() const { return m_doc; }
+
+    // File commands, also used by start-up and by dropped files.
+    bool openLibrary(const QString &path);
+    bool saveModified();
+    // Opens the first library among dropped files, as "打开" would.
+    bool openDropped(const QMimeData *data);
+    void updateCommands();
+
+signals:
+    void recentFilesChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void createToolBar();
+    void createMenus();
+    void createClient();
+    void rebuildRecentMenu();
+    void updateCaption();
+    void onCommand(int id);
+    bool onFrameCommand(int id);
+    bool isFrameCommandEnabled(int id) const;
+    CommandTarget *activePane() const;
+    void onFocusChanged(QWidget *now);
+    void movePaneFocus(int step);
+    void handleFrameMessage(int message, quintptr wParam, quintptr lParam);
+
+    void onFileNew();
+    void onFileOpen();
+    bool onFileSave();
+    bool onFileSaveAs();
+    void onHelpUsage();
+    void onHelpHomepage();
+    void onHelpEmail();
+
+    CLexicariumDoc *m_doc;
+    RecentFileList *m_recentFiles;
+    QSplitter *m_wndSplitter = nullptr;
+    int m_bHandOver = 0;
+    StatusPanes *m_statusPanes = nullptr;
+    QToolBar *m_wndToolBar = nullptr;
+    QComboBox *m_quickFind = nullptr;
+    CommandActions *m_commands = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QList<QAction *> m_recentActions;
+    QPointer<QWidget> m_activePane;
+};

@@ -1,0 +1,217 @@
+// File and Help commands of the main window, and files dropped on it.
+#include "app/mainframe.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/commandactions.h"
+#include "app/commandids.h"
+#include "app/recentfilelist.h"
+#include "model/lexicariumdoc.h"
+#include "platform/filedialogs.h"
+#include "platform/messagebox.h"
+#include "platform/shell.h"
+
+namespace {
+
+const char kHomepage[] = "https://lexicarium.example.org/";
+const char kEmail[] = "lexicarium@example.org";
+const char kHelpFile[] = "Lexicarium.txt";
+
+QString helpFilePath()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {
+        dir + QLatin1Char('/') + QLatin1String(kHelpFile),
+        dir + QStringLiteral("/../share/lexicarium/") + QLatin1String(kHelpFile),
+    };
+    for (const QString &path : candidates) {
+        if (QFileInfo::exists(path))
+            return QFileInfo(path).canonicalFilePath();
+    }
+    return QString();
+}
+
+QString droppedLibrary(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".bwl"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    }
+    return QString();
+}
+
+} // namespace
+
+bool CMainFrame::isFrameCommandEnabled(int id) const
+{
+    switch (id) {
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_APP_EXIT:
+    case ID_VIEW_TOOLBAR:
+    case ID_VIEW_STATUS_BAR:
+    case ID_HELP_USAGE:
+    case ID_HELP_HOMEPAGE:
+    case ID_HELP_EMAIL:
+    case ID_NEXT_PANE:
+    case ID_PREV_PANE:
+        return true;
+    default:
+        // Commands whose work is not built yet stay visible but disabled; undo has no
+        // handler at all, so its keys do nothing.
+        return false;
+    }
+}
+
+bool CMainFrame::onFrameCommand(int id)
+{
+    switch (id) {
+    case ID_FILE_NEW: onFileNew(); return true;
+    case ID_FILE_OPEN: onFileOpen(); return true;
+    case ID_FILE_SAVE: onFileSave(); return true;
+    case ID_FILE_SAVE_AS: onFileSaveAs(); return true;
+    case ID_APP_EXIT: close(); return true;
+    case ID_VIEW_TOOLBAR:
+        m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
+        m_commands->action(id)->setChecked(m_wndToolBar->isVisible());
+        return true;
+    case ID_VIEW_STATUS_BAR:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        m_commands->action(id)->setChecked(statusBar()->isVisible());
+        return true;
+    case ID_HELP_USAGE: onHelpUsage(); return true;
+    case ID_HELP_HOMEPAGE: onHelpHomepage(); return true;
+    case ID_HELP_EMAIL: onHelpEmail(); return true;
+    case ID_NEXT_PANE: movePaneFocus(1); return true;
+    case ID_PREV_PANE: movePaneFocus(-1); return true;
+    default: return false;
+    }
+}
+
+// Asks whether to save a modified library; false when the user cancels or saving fails.
+bool CMainFrame::saveModified()
+{
+    if (!m_doc->IsModified())
+        return true;
+    QString name = QString::fromStdString(m_doc->GetTitle());
+    if (name.endsWith(QLatin1Char('*')))
+        name.chop(1);
+    const auto answer = MessageBox::show(this, QStringLiteral("是否保存对“%1”的更改？").arg(name),
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Question);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::No)
+        return true;
+    return onFileSave();
+}
+
+void CMainFrame::onFileNew()
+{
+    if (saveModified())
+        m_doc->newDocument();
+}
+
+void CMainFrame::onFileOpen()
+{
+    if (!saveModified())
+        return;
+    const QString start = m_doc->hasPath()
+        ? QFileInfo(QString::fromStdString(m_doc->GetPathName())).absolutePath()
+        : QDir::homePath();
+    const QString path = FileDialogs::openLibrary(this, start);
+    if (!path.isEmpty())
+        openLibrary(path);
+}
+
+bool CMainFrame::openLibrary(const QString &path)
+{
+    const bool opened = m_doc->openDocument(QFile::encodeName(path).toStdString());
+    if (opened)
+        m_recentFiles->add(path);
+    else if (!QFileInfo::exists(path))
+        m_recentFiles->remove(path);
+    rebuildRecentMenu();
+    emit recentFilesChanged();
+    return opened;
+}
+
+bool CMainFrame::onFileSave()
+{
+    if (!m_doc->hasPath())
+        return onFileSaveAs();
+    return m_doc->saveDocument(m_doc->GetPathName());
+}
+
+bool CMainFrame::onFileSaveAs()
+{
+    QString suggested = QString::fromStdString(m_doc->GetTitle());
+    if (suggested.endsWith(QLatin1Char('*')))
+        suggested.chop(1);
+    if (m_doc->hasPath())
+        suggested = QFile::decodeName(m_doc->GetPathName().c_str());
+    else
+        suggested = QDir::home().filePath(suggested + QStringLiteral(".bwl"));
+    const QString path = FileDialogs::saveLibrary(this, suggested);
+    if (path.isEmpty())
+        return false;
+    if (!m_doc->saveDocument(QFile::encodeName(path).toStdString()))
+        return false;
+    m_recentFiles->add(path);
+    rebuildRecentMenu();
+    emit recentFilesChanged();
+    return true;
+}
+
+void CMainFrame::onHelpUsage()
+{
+    const QString path = helpFilePath();
+    if (path.isEmpty()) {
+        MessageBox::show(this, QStringLiteral("找不到使用说明文件 %1。").arg(QLatin1String(kHelpFile)));
+        return;
+    }
+    Shell::open(QUrl::fromLocalFile(path));
+}
+
+void CMainFrame::onHelpHomepage()
+{
+    Shell::open(QUrl(QString::fromLatin1(kHomepage)));
+}
+
+void CMainFrame::onHelpEmail()
+{
+    Shell::open(QUrl(QStringLiteral("mailto:") + QLatin1String(kEmail)));
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedLibrary(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent *event)
+{
+    if (droppedLibrary(event->mimeData()).isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    openDropped(event->mimeData());
+}
+
+bool CMainFrame::openDropped(const QMimeData *data)
+{
+    const QString path = droppedLibrary(data);
+    return !path.isEmpty() && saveModified() && openLibrary(path);
+}

@@ -1,0 +1,87 @@
+// Menus of the main window and the recent-file entries of the File menu.
+#include "app/mainframe.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/commandactions.h"
+#include "app/commandids.h"
+#include "app/recentfilelist.h"
+
+namespace {
+
+struct MenuSpec
+{
+    const char *title;
+    std::initializer_list<int> items;   // 0 is a separator
+};
+
+const MenuSpec kMenus[] = {
+    {"文件(&F)", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_PRINT,
+                  ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PAGE_SETUP, 0, ID_APP_EXIT,
+                  0}},
+    {"编辑(&E)", {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_WORD_DELETE, ID_WORD_ADD,
+                  ID_WORD_INSERT, 0, ID_EDIT_SELECT_ALL, 0, ID_FIND_TEXT, ID_FIND_WORD, 0,
+                  ID_LIBRARY_INFO}},
+    {"查看(&V)", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
+    {"帮助(&H)", {ID_HELP_USAGE, ID_HELP_HOMEPAGE, ID_HELP_EMAIL, 0, ID_APP_ABOUT}},
+};
+
+} // namespace
+
+void CMainFrame::createMenus()
+{
+    for (const MenuSpec &spec : kMenus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(spec.title));
+        for (int id : spec.items) {
+            if (id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(m_commands->action(id));
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommands);
+        if (!m_fileMenu)
+            m_fileMenu = menu;
+    }
+    QAction *toolBarToggle = m_commands->action(ID_VIEW_TOOLBAR);
+    toolBarToggle->setCheckable(true);
+    toolBarToggle->setChecked(true);
+    QAction *statusToggle = m_commands->action(ID_VIEW_STATUS_BAR);
+    statusToggle->setCheckable(true);
+    statusToggle->setChecked(true);
+    rebuildRecentMenu();
+}
+
+// The recent files stand at the end of the File menu; while there are none, a disabled
+// "最近文件" holds their place.
+void CMainFrame::rebuildRecentMenu()
+{
+    for (QAction *a : m_recentActions) {
+        if (a != m_commands->action(ID_FILE_MRU_FILE1))
+            delete a;
+    }
+    m_recentActions.clear();
+    QAction *placeholder = m_commands->action(ID_FILE_MRU_FILE1);
+    m_fileMenu->removeAction(placeholder);
+    const QStringList files = m_recentFiles->files();
+    if (files.isEmpty()) {
+        m_fileMenu->addAction(placeholder);
+        m_recentActions << placeholder;
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)),
+                              m_fileMenu);
+        a->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        a->setStatusTip(placeholder->statusTip());
+        connect(a, &QAction::triggered, this, [this, path] {
+            if (saveModified())
+                openLibrary(path);
+        });
+        m_fileMenu->addAction(a);
+        m_recentActions << a;
+    }
+}

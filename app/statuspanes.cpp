@@ -1,0 +1,52 @@
+#include "app/statuspanes.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+StatusPanes::StatusPanes(QStatusBar *bar) : QObject(bar), m_bar(bar)
+{
+    m_labels[Message] = new QLabel(QStringLiteral("就绪"), bar);
+    m_labels[Message]->setObjectName(QStringLiteral("statusMessage"));
+    bar->addWidget(m_labels[Message], 1);
+    m_labels[Position] = addPane(bar, 80, QStringLiteral("statusPosition"));
+    m_labels[Selected] = addPane(bar, 80, QStringLiteral("statusSelected"));
+    m_labels[Total] = addPane(bar, 80, QStringLiteral("statusTotal"));
+    // Qt cannot read the state of the lock keys on every platform, so these panes stay
+    // blank rather than show a state that may be wrong.
+    m_labels[CapsLock] = addPane(bar, 36, QStringLiteral("statusCapsLock"));
+    m_labels[NumLock] = addPane(bar, 36, QStringLiteral("statusNumLock"));
+    m_labels[ScrollLock] = addPane(bar, 36, QStringLiteral("statusScrollLock"));
+}
+
+QLabel *StatusPanes::addPane(QStatusBar *bar, int width, const QString &objectName)
+{
+    auto *label = new QLabel(bar);
+    label->setObjectName(objectName);
+    label->setFixedWidth(width);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    bar->addPermanentWidget(label);
+    return label;
+}
+
+void StatusPanes::setPosition(int row, int column)
+{
+    m_labels[Position]->setText(QStringLiteral("行 %1,列 %2").arg(row).arg(column));
+}
+
+void StatusPanes::setSelected(int count)
+{
+    m_labels[Selected]->setText(QStringLiteral("选中 %1").arg(count));
+}
+
+void StatusPanes::setTotal(int count)
+{
+    m_labels[Total]->setText(QStringLiteral("总数 %1").arg(count));
+}
+
+QString StatusPanes::text(Pane pane) const
+{
+    if (pane == Message && !m_bar->currentMessage().isEmpty())
+        return m_bar->currentMessage();
+    return m_labels[pane]->text();
+}

@@ -1,0 +1,99 @@
+// Painting the word grid: one viewport of a small and of a huge library, at the top and
+// scrolled to the middle. A paint touches only the visible rows, so the two should cost
+// about the same. Also the first paint of a freshly opened library.
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "model/lexicariumdoc.h"
+#include "model/worditem.h"
+#include "platform/fonts.h"
+#include "views/lexicariumview.h"
+
+namespace {
+
+const QSize kViewSize(800, 600);
+
+// Libraries are built once per size and shared by the benchmarks.
+CLexicariumDoc &library(int entries)
+{
+    static std::map<int, std::unique_ptr<CLexicariumDoc>> docs;
+    std::unique_ptr<CLexicariumDoc> &doc = docs[entries];
+    if (!doc) {
+        doc = std::make_unique<CLexicariumDoc>();
+        auto &list = doc->m_wordLib.m_wordList;
+        list.reserve(size_t(entries));
+        for (int i = 0; i < entries; ++i) {
+            auto item = std::make_unique<CWordItem>();
+            item->SetItem("vocabulary" + std::to_string(i), "v\x45k\x32\x62jUl\x45ri",
+                          "\xB4\xCA\xBB\xE3\xA3\xBB\xB4\xCA\xB1\xED", uint16_t(i % 100));
+            list.push_back(std::move(item));
+        }
+    }
+    return *doc;
+}
+
+std::unique_ptr<CLexicariumView> openView(CLexicariumDoc &doc)
+{
+    auto view = std::make_unique<CLexicariumView>(&doc);
+    view->resize(kViewSize);
+    view->show();
+    QApplication::processEvents();
+    return view;
+}
+
+void BM_PaintViewport(benchmark::State &state)
+{
+    CLexicariumDoc &doc = library(int(state.range(0)));
+    auto view = openView(doc);
+    view->OnInitialUpdate();
+    if (state.range(1))
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view->viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintViewport)
+    ->ArgsProduct({{1'000, 1'000'000}, {0, 1}})
+    ->ArgNames({"entries", "middle"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_InitialUpdateAndFirstPaint(benchmark::State &state)
+{
+    CLexicariumDoc &doc = library(int(state.range(0)));
+    auto view = openView(doc);
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view->OnInitialUpdate();
+        view->viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_InitialUpdateAndFirstPaint)
+    ->Arg(100'000)
+    ->ArgName("entries")
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QApplication app(argc, argv);
+    Fonts::registerSubstitutions();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,279 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/commandactions.h"
+#include "app/commandids.h"
+#include "app/messagerelay.h"
+#include "app/statuspanes.h"
+#include "platform/filedialogs.h"
+#include "platform/messages.h"
+#include "platform/shell.h"
+#include "support/appfixture.h"
+#include "views/leftview.h"
+#include "views/lexicariumview.h"
+
+namespace {
+
+// Records the private messages that reach a pane and keeps them from it.
+class PaneSpy : public QObject
+{
+public:
+    explicit PaneSpy(QObject *pane) { pane->installEventFilter(this); }
+    QList<std::tuple<int, quintptr, quintptr>> seen;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!PrivateMessage::isPrivate(event))
+            return false;
+        auto *m = static_cast<PrivateMessage *>(event);
+        seen.append({m->message(), m->wParam(), m->lParam()});
+        return true;
+    }
+};
+
+QString menuDump(QMenu *menu)
+{
+    QStringList items;
+    for (QAction *a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return items.join(QLatin1Char('|'));
+}
+
+QString toolBarDump(QToolBar *bar)
+{
+    QStringList items;
+    for (QAction *a : bar->actions()) {
+        if (a->isSeparator())
+            items << QStringLiteral("-");
+        else if (qobject_cast<QComboBox *>(bar->widgetForAction(a)))
+            items << QStringLiteral("combo");
+        else
+            items << a->objectName().mid(7);
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+TEST(MessageRelay, EveryMessageHasItsRoute)
+{
+    using R = MessageRoute;
+    const std::map<int, R> expected = {
+        {0x7F26, R::NotForFrame}, {0x7F27, R::NotForFrame}, {0x7F28, R::NotForFrame},
+        {0x7F29, R::NotForFrame}, {0x7F2A, R::NotForFrame}, {0x7F2B, R::NotForFrame},
+        {0x7F2C, R::NotForFrame}, {0x7F2D, R::Frame},       {0x7F2E, R::NotForFrame},
+        {0x7F2F, R::RightPane},   {0x7F30, R::RightPane},   {0x7F31, R::RightPane},
+        {0x7F32, R::NotForFrame}, {0x7F33, R::NotForFrame}, {0x7F34, R::RightPane},
+        {0x7F35, R::RightPane},   {0x7F36, R::RightPane},   {0x7F39, R::NotForFrame},
+        {0x7F3A, R::RightPane},   {0x7F3B, R::LeftPane},    {0x7F3C, R::LeftPane},
+        {0x7F3E, R::RightPane},   {0x7F3F, R::RightPane},   {0x7F40, R::RightPane},
+        {0x7F41, R::LeftPane},    {0x801B, R::Frame},       {0x801C, R::Frame},
+        {0x801D, R::Frame},       {0x801E, R::Frame},       {0x801F, R::NotForFrame},
+    };
+    const std::vector<int> all = allPrivateMessages();
+    ASSERT_EQ(all.size(), expected.size());
+    for (int message : all)
+        EXPECT_EQ(routeOf(message), expected.at(message)) << std::hex << message;
+}
+
+class MainFrameTest : public AppFixture
+{
+};
+
+TEST_F(MainFrameTest, RelaysMessagesUnchangedToTheirPane)
+{
+    start();
+    ASSERT_TRUE(started);
+    PaneSpy left(frame()->leftPane());
+    PaneSpy right(frame()->rightPane());
+    int value = 7;
+    for (int message : allPrivateMessages()) {
+        const MessageRoute route = routeOf(message);
+        if (route != MessageRoute::LeftPane && route != MessageRoute::RightPane)
+            continue;
+        left.seen.clear();
+        right.seen.clear();
+        SendMessage(frame(), message, quintptr(3), reinterpret_cast<quintptr>(&value));
+        PaneSpy &target = route == MessageRoute::LeftPane ? left : right;
+        PaneSpy &other = route == MessageRoute::LeftPane ? right : left;
+        ASSERT_EQ(target.seen.size(), 1) << std::hex << message;
+        EXPECT_EQ(target.seen[0], std::make_tuple(message, quintptr(3), reinterpret_cast<quintptr>(&value)));
+        EXPECT_TRUE(other.seen.isEmpty()) << std::hex << message;
+    }
+}
+
+TEST_F(MainFrameTest, StatusTextsShowTheValuesAsSent)
+{
+    start();
+    StatusPanes *panes = frame()->statusPanes();
+    EXPECT_EQ(panes->text(StatusPanes::Message), QStringLiteral("就绪"));
+    struct Case { int message; int w; int l; StatusPanes::Pane pane; QString text; };
+    const Case cases[] = {
+        {WM_STATUS_POSITION, 0, 0, StatusPanes::Position, QStringLiteral("行 0,列 0")},
+        {WM_STATUS_POSITION, 3, 12, StatusPanes::Position, QStringLiteral("行 12,列 3")},
+        {WM_STATUS_SELECTED, 0, 5, StatusPanes::Selected, QStringLiteral("选中 5")},
+        {WM_STATUS_TOTAL, 0, 1000000, StatusPanes::Total, QStringLiteral("总数 1000000")},
+        {WM_STATUS_TOTAL, 0, -1, StatusPanes::Total, QStringLiteral("总数 -1")},
+    };
+    for (const Case &c : cases) {
+        int w = c.w, l = c.l;
+        SendMessage(frame(), c.message, &w, &l);
+        EXPECT_EQ(panes->text(c.pane), c.text);
+    }
+}
+
+TEST_F(MainFrameTest, CaptionFollowsTitleAndModifiedMark)
+{
+    start();
+    EXPECT_EQ(frame()->windowTitle(), QStringLiteral("无标题 - vador"));
+    doc()->SetModifiedFlag(true);
+    EXPECT_EQ(frame()->windowTitle(), QStringLiteral("无标题* - vador"));
+
+    const QString path = dir.filePath(QStringLiteral("saved.bwl"));
+    FileDialogs::setHandler([&](FileDialogs::Kind, const QString &) { return path; });
+    frame()->commands()->action(ID_FILE_SAVE)->trigger();
+    FileDialogs::setHandler({});
+    EXPECT_EQ(frame()->windowTitle(), QStringLiteral("saved.bwl - vador"));
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+TEST_F(MainFrameTest, MenusHoldEveryItemInOrder)
+{
+    start();
+    const QList<QAction *> menus = frame()->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menuDump(menus[0]->menu()),
+              QStringLiteral("新建(&N)\tCtrl+N|打开(&O)...\tCtrl+O|保存(&S)\tCtrl+S|另存为(&A)...|-|"
+                             "打印(&P)...\tCtrl+P|打印预览(&V)|打印设置(&R)...|页面设置...|-|退出(&X)|-|最近文件"));
+    EXPECT_EQ(menuDump(menus[1]->menu()),
+              QStringLiteral("剪切单词(&T)\tCtrl+X|复制单词(&C)\tCtrl+C|粘贴单词(&P)\tCtrl+V|"
+                             "删除单词(&D)\tCtrl+Del|添加新单词(&A)\tCtrl+A|插入新单词(&I)\tCtrl+I|-|全选|-|"
+                             "查找文字\tCtrl+F|查找单词|-|词库信息"));
+    EXPECT_EQ(menuDump(menus[2]->menu()), QStringLiteral("工具栏(&T)|状态栏(&S)"));
+    EXPECT_EQ(menuDump(menus[3]->menu()),
+              QStringLiteral("使用说明(&U)...|主页(&H)|电子邮箱(&M)|-|关于 Lexicarium(&A)..."));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("文件(&F)"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("帮助(&H)"));
+}
+
+TEST_F(MainFrameTest, ToolBarAndAccelerators)
+{
+    start();
+    auto *bar = frame()->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(toolBarDump(bar),
+              QStringLiteral("57600 57601 57603 - 57635 57634 57637 32773 32771 32776 - 57607 57664 - combo 32788"));
+    EXPECT_EQ(bar->windowTitle(), QStringLiteral("快捷工具条"));
+    auto *combo = bar->findChild<QComboBox *>(QStringLiteral("quickFindCombo"));
+    EXPECT_EQ(combo->width(), 200);
+    EXPECT_TRUE(combo->isEditable());
+
+    CommandActions *c = frame()->commands();
+    EXPECT_EQ(c->action(ID_GOTO_WORD)->toolTip(), QStringLiteral("转到"));
+    EXPECT_EQ(c->action(ID_GOTO_WORD)->statusTip(), QStringLiteral("转到该单词处"));
+    EXPECT_TRUE(c->action(ID_EDIT_CUT)->shortcuts().contains(QKeySequence(QStringLiteral("Shift+Del"))));
+    EXPECT_TRUE(c->action(ID_WORD_ADD)->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+A"))));
+    EXPECT_TRUE(c->action(ID_EDIT_UNDO)->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
+    EXPECT_FALSE(c->action(ID_EDIT_UNDO)->isEnabled());
+    EXPECT_FALSE(c->action(ID_FILE_PRINT)->isEnabled());
+    EXPECT_TRUE(c->action(ID_FILE_OPEN)->isEnabled());
+}
+
+TEST_F(MainFrameTest, RejectedLibraryAtStartEndsWithoutAWindow)
+{
+    const QString bad = dir.filePath(QStringLiteral("bad.bwl"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(300, 'x'));
+    f.close();
+    start({bad});
+    EXPECT_FALSE(started);
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("文件类型不匹配！")});
+    EXPECT_EQ(app->mainFrame(), nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+}
+
+TEST_F(MainFrameTest, OpensTheNamedLibraryAndNoticesTheHandOverSwitch)
+{
+    const QString path = makeLibrary(QStringLiteral("two.bwl"), {"alpha", "beta"});
+    struct Case { QStringList args; bool handOver; };
+    const Case cases[] = {
+        {{path}, false},
+        {{QStringLiteral("/dp"), path}, true},
+        {{path, QStringLiteral("/DPx")}, true},
+        {{path, QStringLiteral("/d")}, false},
+    };
+    for (const Case &c : cases) {
+        start(c.args);
+        ASSERT_TRUE(started) << c.args.join(' ').toStdString();
+        EXPECT_EQ(doc()->m_wordLib.m_wordList.size(), 2u);
+        EXPECT_EQ(frame()->handOver(), c.handOver) << c.args.join(' ').toStdString();
+        EXPECT_EQ(frame()->windowTitle(), QStringLiteral("two.bwl - vador"));
+    }
+    EXPECT_TRUE(frame()->takeHandOver() == false);
+}
+
+TEST_F(MainFrameTest, RecentFilesKeepTheLastFourAcrossRuns)
+{
+    start();
+    QStringList opened;
+    for (int i = 1; i <= 5; ++i) {
+        opened << makeLibrary(QStringLiteral("lib%1.bwl").arg(i), {"w"});
+        ASSERT_TRUE(frame()->openLibrary(opened.last()));
+    }
+    app->ExitInstance();
+    app.reset();
+
+    start();
+    const QStringList expected = {opened[4], opened[3], opened[2], opened[1]};
+    EXPECT_EQ(app->recentFiles().files(), expected);
+    QMenu *fileMenu = frame()->menuBar()->actions().first()->menu();
+    EXPECT_TRUE(menuDump(fileMenu).endsWith(QStringLiteral("|-|&1 %1|&2 %2|&3 %3|&4 %4")
+                                                .arg(expected[0], expected[1], expected[2], expected[3])))
+        << menuDump(fileMenu).toStdString();
+}
+
+TEST_F(MainFrameTest, DroppedLibraryAsksToSaveFirst)
+{
+    start();
+    const QString path = makeLibrary(QStringLiteral("dropped.bwl"), {"one", "two", "three"});
+    doc()->SetModifiedFlag(true);
+    auto drop = [&] {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt"))),
+                      QUrl::fromLocalFile(path)});
+        frame()->openDropped(&data);
+    };
+    boxes.answerWith(QMessageBox::Cancel);
+    drop();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("是否保存对")));
+    EXPECT_TRUE(doc()->m_wordLib.m_wordList.empty());
+
+    boxes.answerWith(QMessageBox::No);
+    drop();
+    EXPECT_EQ(doc()->m_wordLib.m_wordList.size(), 3u);
+    EXPECT_EQ(frame()->windowTitle(), QStringLiteral("dropped.bwl - vador"));
+}
+
+TEST_F(MainFrameTest, HelpCommandsOpenOurAddresses)
+{
+    start();
+    QList<QUrl> opened;
+    Shell::setOpener([&](const QUrl &url) { opened << url; return true; });
+    frame()->commands()->action(ID_HELP_HOMEPAGE)->trigger();
+    frame()->commands()->action(ID_HELP_EMAIL)->trigger();
+    Shell::setOpener({});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].host().endsWith(QStringLiteral("example.org")));
+    EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));
+    EXPECT_TRUE(opened[1].path().endsWith(QStringLiteral("@example.org")));
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+// Starts the real program as a user would.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+QProcessEnvironment environmentWithout(const QStringList &names)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : names)
+        env.remove(name);
+    return env;
+}
+
+TEST(Smoke, StartsOnTheSampleLibraryAndKeepsRunning)
+{
+    QProcess program;
+    QProcessEnvironment env = environmentWithout({QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")});
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral(LEXICARIUM_TEST_TMP));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LEXICARIUM_EXECUTABLE), {QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // A library that fails to load ends the program; a running one waits for the user.
+    EXPECT_FALSE(program.waitForFinished(2500)) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(5000);
+}
+
+TEST(Smoke, WithoutADisplayItSaysSoAndFails)
+{
+    QProcess program;
+    program.setProcessEnvironment(environmentWithout(
+        {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")}));
+    program.start(QStringLiteral(LEXICARIUM_EXECUTABLE), {QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_NE(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardError().contains("no graphical display"));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "views/celledit.h"
+
+#include <QKeyEvent>
+
+#include "platform/messages.h"
+
+namespace {
+
+const QKeyCombination kProgramKeys[] = {
+    Qt::CTRL | Qt::Key_A,          Qt::CTRL | Qt::Key_C,         Qt::CTRL | Qt::Key_F,
+    Qt::CTRL | Qt::Key_I,          Qt::CTRL | Qt::Key_N,         Qt::CTRL | Qt::Key_O,
+    Qt::CTRL | Qt::Key_P,          Qt::CTRL | Qt::Key_S,         Qt::CTRL | Qt::Key_V,
+    Qt::CTRL | Qt::Key_X,          Qt::CTRL | Qt::Key_Delete,    Qt::SHIFT | Qt::Key_Delete,
+    Qt::CTRL | Qt::Key_Insert,     Qt::SHIFT | Qt::Key_Insert,   Qt::ALT | Qt::Key_Backspace,
+    Qt::CTRL | Qt::Key_Z,          Qt::Key_F6,                   Qt::SHIFT | Qt::Key_F6,
+};
+
+} // namespace
+
+CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view(view)
+{
+    setObjectName(QStringLiteral("cellEdit"));
+    setFrame(false);
+    setGeometry(0, 0, 100, 25);
+    hide();
+}
+
+bool CCellEdit::isProgramAccelerator(const QKeyCombination &key)
+{
+    const QKeyCombination plain(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
+    for (const QKeyCombination &k : kProgramKeys) {
+        if (k == plain)
+            return true;
+    }
+    return false;
+}
+
+bool CCellEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Declining the override lets the main window's accelerator take the key.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isProgramAccelerator(key->keyCombination())) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // Tab never moves the focus out of the editor: it moves the editor.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void CCellEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (handleCellKey(event))
+        return;
+    // A program key whose command is disabled arrives here: it must not act on the text,
+    // and undo has no place in the editor at all.
+    if (isProgramAccelerator(event->keyCombination())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool CCellEdit::handleCellKey(QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    int message = 0;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (event->modifiers() & Qt::AltModifier)
+            return false;
+        if (ctrl)
+            message = WM_EDIT_CTRL_BACK;
+        else if (text().isEmpty())
+            message = WM_EDIT_PREV_CELL;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:   // Shift+Tab is Tab with Shift held, as on the other keys
+        message = WM_EDIT_NEXT_CELL;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        message = ctrl ? WM_EDIT_CTRL_ENTER : WM_EDIT_NEXT_CELL;
+        break;
+    case Qt::Key_Left:
+        if (cursorPosition() == 0)
+            message = WM_EDIT_PREV_CELL;
+        break;
+    case Qt::Key_Right:
+        if (cursorPosition() == text().size())
+            message = WM_EDIT_NEXT_CELL;
+        break;
+    case Qt::Key_Up:
+        message = WM_EDIT_CELL_UP;
+        break;
+    case Qt::Key_Down:
+        message = WM_EDIT_CELL_DOWN;
+        break;
+    default:
+        break;
+    }
+    if (message == 0)
+        return false;
+    event->accept();
+    SendMessage(m_view, message);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+
+// The in-place editor that lies over the current cell. Keys that move between cells become
+// messages to its view; the program's accelerators go past it to the main window.
+class CCellEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    static constexpr int IDC_CELL_EDIT = 32708;
+
+    // view: the window that receives the cell-movement messages.
+    explicit CCellEdit(QObject *view, QWidget *parent);
+
+    // True for the keys that belong to the program's commands, never to the editor.
+    static bool isProgramAccelerator(const QKeyCombination &key);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool handleCellKey(QKeyEvent *event);
+
+    QPointer<QObject> m_view;
+};

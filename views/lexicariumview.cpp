@@ -1,0 +1,124 @@
+#include "views/lexicariumview.h"
+
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/fonts.h"
+#include "platform/messages.h"
+
+CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
+    : QAbstractScrollArea(parent),
+      m_fontWord(Fonts::pointFont(QString::fromUtf8(Fonts::kWordFace), 100)),
+      m_fontPhonetic(Fonts::pointFont(QString::fromUtf8(Fonts::kPhoneticFace), 100)),
+      m_fontText(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 100)),
+      m_pDocument(doc)
+{
+    setObjectName(QStringLiteral("wordListView"));
+    viewport()->setMouseTracking(true);
+    // paintEvent fills everything it is asked to paint.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
+    updateScrollSize();
+    if (m_pDocument)
+        m_pDocument->AddView(this);
+}
+
+CLexicariumView::~CLexicariumView()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+void CLexicariumView::OnInitialUpdate()
+{
+    m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
+    m_nRows = entryCount() + 1;
+    updateScrollSize();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    m_bDragging = false;
+    m_dragSnapshot = QPixmap();
+    m_selection.clear();
+    m_nCurRow = m_nCurCol = 0;
+    m_bEditing = false;
+    if (m_pFindWordDlg)
+        SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
+    SendMessage(mainMessageWindow(), WM_STATUS_POSITION, &m_nCurCol, &m_nCurRow);
+    int selected = int(m_selection.size());
+    SendMessage(mainMessageWindow(), WM_STATUS_SELECTED, nullptr, &selected);
+    viewport()->update();
+}
+
+QPoint CLexicariumView::scrollPosition() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CLexicariumView::updateScrollSize()
+{
+    const QSize total = scrollSize();
+    const QSize page = viewport()->size();
+    QScrollBar *h = horizontalScrollBar();
+    h->setRange(0, std::max(0, total.width() - page.width()));
+    h->setPageStep(page.width());
+    h->setSingleStep(std::max(1, page.width() / 10));
+    QScrollBar *v = verticalScrollBar();
+    v->setRange(0, std::max(0, total.height() - page.height()));
+    v->setPageStep(page.height());
+    v->setSingleStep(std::max(1, m_grid.m_nRowHeight));
+}
+
+void CLexicariumView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollSize();
+}
+
+void CLexicariumView::scrollContentsBy(int dx, int dy)
+{
+    if (m_bDragging)
+        viewport()->update();
+    else
+        viewport()->scroll(dx, dy);
+}
+
+QRect CLexicariumView::viewportRowRect(int row) const
+{
+    const int top = row * m_grid.m_nRowHeight - scrollPosition().y();
+    return QRect(0, top, viewport()->width(), m_grid.m_nRowHeight);
+}
+
+bool CLexicariumView::isSelected(int row) const
+{
+    return std::find(m_selection.begin(), m_selection.end(), row) != m_selection.end();
+}
+
+int CLexicariumView::entryCount() const
+{
+    return m_pDocument ? int(m_pDocument->m_wordLib.m_wordList.size()) : 0;
+}
+
+bool CLexicariumView::event(QEvent *event)
+{
+    if (PrivateMessage::isPrivate(event) && onPrivateMessage(static_cast<PrivateMessage *>(event)))
+        return true;
+    return QAbstractScrollArea::event(event);
+}
+
+bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
+{
+    switch (message->message()) {
+    case WM_QUICKFIND_TEXT:
+        m_strQuickFind = *message->lParamAs<std::string>();
+        return true;
+    case WM_FINDWORD_CLOSED:
+        m_pFindWordDlg = nullptr;
+        return true;
+    case WM_FINDTEXT_CLOSED:
+        m_pFindTextDlg = nullptr;
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,173 @@
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/worditem.h"
+#include "platform/drawing.h"
+#include "platform/messages.h"
+#include "platform/textcodec.h"
+#include "views/lexicariumview.h"
+
+namespace {
+
+const QColor kBackground(220, 220, 220);
+const QColor kButtonFace(212, 208, 200);
+const QColor kButtonShadow(128, 128, 128);
+const QColor kGridLine(192, 192, 192);
+const QColor kSelection(0, 0, 255);
+
+const char *const kCaptions[] = {"序号", "单词", "音标", "词义", "课号"};
+
+// The grid is as tall as a million rows; lines are cut to the clip before Qt sees them.
+void vLineIn(QPainter &painter, const QRect &clip, int x, int y0, int y1)
+{
+    Drawing::vLine(painter, x, std::max(y0, clip.top()), std::min(y1, clip.bottom() + 1));
+}
+
+QRect shrunk(const QRect &rect)
+{
+    return rect.adjusted(1, 1, -1, -1);
+}
+
+} // namespace
+
+void CLexicariumView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    if (m_bDragging && !m_dragSnapshot.isNull()) {
+        paintDragFrame(painter);
+        return;
+    }
+    painter.fillRect(event->rect(), kBackground);
+    painter.translate(-scrollPosition());
+    OnDraw(painter, event->rect().translated(scrollPosition()));
+}
+
+void CLexicariumView::OnDraw(QPainter &painter, const QRect &clip)
+{
+    fillBands(painter, clip);
+    drawGridLines(painter, clip);
+    drawNumberButtons(painter, clip);
+    drawHeader(painter);
+
+    const int h = m_grid.m_nRowHeight;
+    const int first = std::max(1, clip.top() / h);
+    const int last = std::min({m_nRows - 1, clip.bottom() / h, entryCount()});
+    for (int row = first; row <= last; ++row)
+        drawEntry(painter, row, shownSelected(row));
+
+    int total = entryCount();
+    SendMessage(mainMessageWindow(), WM_STATUS_TOTAL, nullptr, &total);
+}
+
+void CLexicariumView::fillBands(QPainter &painter, const QRect &clip)
+{
+    const int gridBottom = m_nRows * m_grid.m_nRowHeight;
+    painter.fillRect(QRect(0, 0, m_grid.width(), m_grid.m_nRowHeight) & clip, kButtonFace);
+    painter.fillRect(QRect(0, 0, m_grid.x1(), gridBottom) & clip, kButtonFace);
+}
+
+void CLexicariumView::drawGridLines(QPainter &painter, const QRect &clip)
+{
+    const int h = m_grid.m_nRowHeight;
+    const int w = m_grid.width();
+    const int gridBottom = m_nRows * h;
+    painter.setPen(Qt::black);
+    Drawing::hLine(painter, 0, w, h);
+    vLineIn(painter, clip, m_grid.x1(), 0, gridBottom);
+
+    painter.setPen(kGridLine);
+    const int last = std::min(m_nRows, clip.bottom() / h);
+    for (int i = std::max(1, clip.top() / h); i <= last; ++i)
+        Drawing::hLine(painter, 0, w, i * h);
+    for (int x : {m_grid.x1(), m_grid.x2(), m_grid.x3(), m_grid.x4(), m_grid.x5()})
+        vLineIn(painter, clip, x, 0, gridBottom);
+}
+
+void CLexicariumView::drawNumberButtons(QPainter &painter, const QRect &clip)
+{
+    const int h = m_grid.m_nRowHeight;
+    const int last = std::min(m_nRows - 1, clip.bottom() / h);
+    painter.setPen(Qt::black);
+    for (int i = std::max(1, clip.top() / h); i <= last; ++i) {
+        Drawing::hLine(painter, 0, m_grid.x1(), i * h);
+        Drawing::frame3d(painter, m_grid.numberRect(i), Qt::white, kButtonShadow);
+    }
+}
+
+void CLexicariumView::drawHeader(QPainter &painter)
+{
+    painter.setFont(font());
+    painter.setPen(Qt::black);
+    for (int column = 0; column < 5; ++column) {
+        const QRect cell = column == 0 ? m_grid.numberRect(0) : m_grid.cellRect(0, column);
+        Drawing::frame3d(painter, cell, Qt::white, kButtonShadow);
+        Drawing::cellText(painter, cell, QString::fromUtf8(kCaptions[column]), Drawing::AlignCenter);
+    }
+}
+
+void CLexicariumView::drawEntry(QPainter &painter, int row, bool selected)
+{
+    const CWordItem &item = *m_pDocument->m_wordLib.m_wordList[size_t(row - 1)];
+    painter.setPen(Qt::black);
+    painter.setFont(m_fontText);
+    Drawing::cellText(painter, m_grid.numberRect(row), QString::number(row), Drawing::AlignCenter);
+
+    painter.setPen(selected ? Qt::white : Qt::black);
+    const std::string *texts[] = {&item.word(), &item.phonetic(), &item.meaning()};
+    const QFont *fonts[] = {&m_fontWord, &m_fontPhonetic, &m_fontText};
+    for (int column = 1; column <= 3; ++column) {
+        const QRect cell = shrunk(m_grid.cellRect(row, column));
+        if (selected)
+            painter.fillRect(cell, kSelection);
+        painter.setFont(*fonts[column - 1]);
+        Drawing::cellText(painter, cell, TextCodec::fromGbk(*texts[column - 1]), Drawing::EndEllipsis);
+    }
+
+    QRect lesson = m_grid.cellRect(row, 4);
+    if (selected) {
+        lesson = shrunk(lesson);
+        painter.fillRect(lesson, kSelection);
+    }
+    painter.setFont(m_fontText);
+    Drawing::cellText(painter, lesson, QString::number(item.GetLesson()), Drawing::AlignCenter);
+}
+
+void CLexicariumView::DrawRow(QPainter &painter, int row, bool selected)
+{
+    if (row < 1 || row > entryCount())
+        return;
+    const CWordItem &item = *m_pDocument->m_wordLib.m_wordList[size_t(row - 1)];
+    const QColor brush = selected ? kSelection : kBackground;
+    painter.setPen(selected ? Qt::white : Qt::black);
+    painter.setFont(m_fontText);
+    Drawing::cellText(painter, m_grid.numberRect(row), QString::number(row), Drawing::AlignCenter);
+
+    const std::string *texts[] = {&item.word(), &item.phonetic(), &item.meaning()};
+    const QFont *fonts[] = {&m_fontWord, &m_fontPhonetic, &m_fontText};
+    for (int column = 1; column <= 3; ++column) {
+        const QRect cell = shrunk(m_grid.cellRect(row, column));
+        painter.fillRect(cell, brush);
+        painter.setFont(*fonts[column - 1]);
+        Drawing::cellText(painter, cell, TextCodec::fromGbk(*texts[column - 1]), Drawing::AlignLeft);
+    }
+    const QRect lesson = shrunk(m_grid.cellRect(row, 4));
+    painter.fillRect(lesson, brush);
+    painter.setFont(m_fontText);
+    Drawing::cellText(painter, lesson, QString::number(item.GetLesson()), Drawing::AlignCenter);
+}
+
+// Qt paints only inside paint events, so a single row goes through the normal paint path
+// restricted to that row, with its selected state overridden for this one paint.
+void CLexicariumView::repaintRow(int row, bool selected)
+{
+    m_nRepaintRow = row;
+    m_bRepaintSelected = selected;
+    viewport()->repaint(viewportRowRect(row));
+    m_nRepaintRow = 0;
+}
+
+bool CLexicariumView::shownSelected(int row) const
+{
+    return row == m_nRepaintRow ? m_bRepaintSelected : isSelected(row);
+}
