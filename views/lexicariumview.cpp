@@ -1,11 +1,13 @@
 #include "views/lexicariumview.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "views/celledit.h"
 
 CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     : QAbstractScrollArea(parent),
@@ -20,6 +22,8 @@ CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
     updateScrollSize();
+    setFocusPolicy(Qt::StrongFocus);
+    m_edit = new CCellEdit(this, viewport());
     if (m_pDocument)
         m_pDocument->AddView(this);
 }
@@ -41,13 +45,15 @@ void CLexicariumView::OnInitialUpdate()
     m_dragSnapshot = QPixmap();
     m_selection.clear();
     m_nCurRow = m_nCurCol = 0;
+    m_edit->hide();
     m_bEditing = false;
     if (m_pFindWordDlg)
         SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
     SendMessage(mainMessageWindow(), WM_STATUS_POSITION, &m_nCurCol, &m_nCurRow);
-    int selected = int(m_selection.size());
+    int selected = m_selection.size();
     SendMessage(mainMessageWindow(), WM_STATUS_SELECTED, nullptr, &selected);
     viewport()->update();
+    emit commandStateChanged();
 }
 
 QPoint CLexicariumView::scrollPosition() const
@@ -91,7 +97,7 @@ QRect CLexicariumView::viewportRowRect(int row) const
 
 bool CLexicariumView::isSelected(int row) const
 {
-    return std::find(m_selection.begin(), m_selection.end(), row) != m_selection.end();
+    return m_selection.contains(row);
 }
 
 int CLexicariumView::entryCount() const
@@ -101,24 +107,13 @@ int CLexicariumView::entryCount() const
 
 bool CLexicariumView::event(QEvent *event)
 {
+    // While editing, Tab moves the editor instead of the focus.
+    if (event->type() == QEvent::KeyPress && m_bEditing
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
     if (PrivateMessage::isPrivate(event) && onPrivateMessage(static_cast<PrivateMessage *>(event)))
         return true;
     return QAbstractScrollArea::event(event);
-}
-
-bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
-{
-    switch (message->message()) {
-    case WM_QUICKFIND_TEXT:
-        m_strQuickFind = *message->lParamAs<std::string>();
-        return true;
-    case WM_FINDWORD_CLOSED:
-        m_pFindWordDlg = nullptr;
-        return true;
-    case WM_FINDTEXT_CLOSED:
-        m_pFindTextDlg = nullptr;
-        return true;
-    default:
-        return false;
-    }
 }

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "model/lexicariumdoc.h"
+#include "platform/commandtarget.h"
 #include "views/gridgeometry.h"
+#include "views/selectionlist.h"
 
+class CCellEdit;
+class CWordItem;
 class PrivateMessage;
 
 // The word grid: a header row, a number column and the word, transcription, meaning and
 // lesson of every entry, drawn by hand. The header and the number column scroll with the
 // entries. The borders of the data columns can be dragged with the mouse.
-class CLexicariumView : public QAbstractScrollArea, public CDocumentView
+class CLexicariumView : public QAbstractScrollArea, public CDocumentView, public CommandTarget
 {
     Q_OBJECT
 
@@ -31,6 +35,37 @@ public:
     void DrawRow(QPainter &painter, int row, bool selected);
     // Repaints one entry row at once, shown selected or not whatever the selection says.
     void repaintRow(int row, bool selected);
+
+    // The entry commands of the grid, offered by the main window while the grid is active.
+    bool handlesCommand(int id) const override;
+    bool isCommandEnabled(int id) const override;
+    void onCommand(int id) override;
+
+    enum class Where { AtEnd, AfterCurrent };
+    // Stores the editor's text, then creates an empty entry and starts editing its word.
+    void InsertItem(Where where);
+    void DeleteSelection();
+    // Deletes the entry at 0-based index, the one above the current entry.
+    void DeleteItemAt(int index);
+    // Puts the editor on the current cell, scrolled into view, with that cell's text.
+    void PlaceEditor();
+    // Stores the editor's text into the current cell's field.
+    void CommitEdit();
+    // Empties the selection, repainting the rows that were selected when asked to.
+    void ClearSelection(bool repaint);
+    void SelectAll();
+    // Makes row the current and only selected entry and starts editing its word.
+    void SelectItem(int row);
+
+    // Digits only; an empty text is 0. False for anything else or for a value above 65535.
+    static bool ParseLesson(const std::string &text, uint16_t *value);
+
+    int currentRow() const { return m_nCurRow; }
+    int currentColumn() const { return m_nCurCol; }
+    bool isEditing() const { return m_bEditing; }
+    int rowCount() const { return m_nRows; }
+    const SelectionList &selection() const { return m_selection; }
+    CCellEdit *cellEditor() const { return m_edit; }
 
     QPoint scrollPosition() const;
     QSize scrollSize() const { return m_grid.scrollSize(m_nRows); }
@@ -50,11 +85,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
     // A press that does not grab a column border.
-    virtual void onCellPress(QMouseEvent *event);
-    // Puts the cell editor over the current cell after the layout changed.
-    virtual void PlaceEditor();
+    void onCellPress(QMouseEvent *event);
 
     bool isSelected(int row) const;
     void updateScrollSize();
@@ -75,7 +111,7 @@ protected:
     bool m_bDragging = false;
     int m_nDragX = 0;
 
-    std::vector<int> m_selection;   // selected rows, 1-based
+    SelectionList m_selection;   // selected rows, 1-based
     std::string m_strQuickFind;
     QObject *m_pFindWordDlg = nullptr;
     QObject *m_pFindTextDlg = nullptr;
@@ -95,7 +131,27 @@ private:
     QRect trackingLineRect() const;
     void paintDragFrame(QPainter &painter);
 
+    // Selection and the current cell
+    void dropCurrentCell();
+    void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
+    void ensureCellVisible(const QRect &cell);
+    void sendPosition();
+    void sendSelectionCount();
+    void setSingleSelection(int row);
+    // Editing
+    CWordItem *entryAt(int row) const;
+    void onCellMessage(int message);
+    bool commitText(CWordItem *item, int column, const QString &text);
+    void commitWord(CWordItem *item, const std::string &word);
+    bool commitLesson(CWordItem *item, const QString &text);
+    void refuse(const QString &text);
+    void setModified();
+    void sendTree(int message, CWordItem *item);
+    void afterRowCountChanged();
+
     CLexicariumDoc *m_pDocument;
+    CCellEdit *m_edit = nullptr;
+    QString m_placedText;   // the editor's text as PlaceEditor put it there
     // While a column border is dragged the grid stays as it was when the drag began and
     // only the tracking line moves over this picture of it.
     QPixmap m_dragSnapshot;

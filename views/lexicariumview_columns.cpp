@@ -32,14 +32,6 @@ void CLexicariumView::mouseReleaseEvent(QMouseEvent *event)
         endDrag();
 }
 
-void CLexicariumView::onCellPress(QMouseEvent *)
-{
-}
-
-void CLexicariumView::PlaceEditor()
-{
-}
-
 void CLexicariumView::beginDrag(int border, int x)
 {
     m_nDragBorder = border;

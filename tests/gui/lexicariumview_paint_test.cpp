@@ -166,7 +166,8 @@ TEST_F(WordGridTest, EntriesHaveNumberButtonsAndSelectedRowsAreBlue)
     open({{"apple", "\x32\x70", "\xC6\xBB\xB9\xFB", 1},
           {"pear", "pe", "\xC0\xE6", 2},
           {"plum", "pl", "\xC0\xEE", 65535}});
-    view->m_selection = {2};
+    view->m_selection.clear();
+    view->m_selection.pushBack(2);
     viewport()->repaint();
     const QImage image = shot();
     const int row2 = 2 * kRow;
@@ -215,7 +216,7 @@ TEST_F(WordGridTest, PaintingPartOfTheViewportDrawsEveryRowItTouches)
 {
     openNumbered(60);
     for (int row = 1; row <= 60; ++row)
-        view->m_selection.push_back(row);
+        view->m_selection.pushBack(row);
     const struct { int scroll, top, bottom; } cases[] = {
         {0, 5 * kRow, 8 * kRow - 1},          // exactly rows 5 to 7
         {0, 5 * kRow + 10, 7 * kRow + 5},     // parts of rows 5 and 7
@@ -283,7 +284,9 @@ TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
 {
     open({{"a", "", "", 0}, {"b", "", "", 0}});
     view->m_nCurRow = 2;
-    view->m_selection = {1, 2};
+    view->m_selection.clear();
+    view->m_selection.pushBack(1);
+    view->m_selection.pushBack(2);
     MessageCounter findWordDialog;
     view->m_pFindWordDlg = &findWordDialog;
     recorder.take();
@@ -315,7 +318,8 @@ TEST_F(WordGridTest, LongTextEndsInAnEllipsisButNotWhenDrawnAsOneRow)
     // Bars are as tall as the text; the dots of an ellipsis sit on the base line.
     const std::string bars(60, '|');
     open({{bars, "", "", 0}, {bars, "", "", 0}});
-    view->m_selection = {1};
+    view->m_selection.clear();
+    view->m_selection.pushBack(1);
     viewport()->repaint();
     const QImage grid = shot();
     QImage single(600, 100, QImage::Format_RGB32);

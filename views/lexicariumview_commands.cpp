@@ -1,0 +1,121 @@
+// The grid's commands, its context menu and the messages other windows drive it with.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "app/commandids.h"
+#include "platform/messages.h"
+#include "views/celledit.h"
+#include "views/lexicariumview.h"
+
+namespace {
+
+// The "编辑(&E)" menu of the main window, shown again as the grid's context menu.
+const int kContextMenu[] = {
+    ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_WORD_DELETE, ID_WORD_ADD, ID_WORD_INSERT, 0,
+    ID_EDIT_SELECT_ALL, 0, ID_FIND_TEXT, ID_FIND_WORD, 0, ID_LIBRARY_INFO,
+};
+
+} // namespace
+
+bool CLexicariumView::handlesCommand(int id) const
+{
+    switch (id) {
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_WORD_ADD:
+    case ID_WORD_INSERT:
+    case ID_WORD_DELETE:
+    case ID_EDIT_SELECT_ALL:
+    case ID_FIND_TEXT:
+    case ID_FIND_WORD:
+    case ID_LIBRARY_INFO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CLexicariumView::isCommandEnabled(int id) const
+{
+    switch (id) {
+    case ID_WORD_ADD: return true;
+    case ID_WORD_INSERT: return m_nCurRow > 0;
+    case ID_WORD_DELETE: return !m_selection.isEmpty();
+    case ID_EDIT_SELECT_ALL: return m_nRows > 1;
+    default: return false;   // the clipboard, find and library information come later
+    }
+}
+
+void CLexicariumView::onCommand(int id)
+{
+    switch (id) {
+    case ID_WORD_ADD: InsertItem(Where::AtEnd); break;
+    case ID_WORD_INSERT: InsertItem(Where::AfterCurrent); break;
+    case ID_WORD_DELETE: DeleteSelection(); break;
+    case ID_EDIT_SELECT_ALL: SelectAll(); break;
+    default: break;
+    }
+}
+
+void CLexicariumView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu's commands go to the pane that has the focus: this one.
+    setFocus(Qt::PopupFocusReason);
+    emit commandStateChanged();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("wordListContextMenu"));
+    for (int id : kContextMenu) {
+        if (id == 0) {
+            menu.addSeparator();
+        } else if (QAction *a = window()->findChild<QAction *>(QStringLiteral("command%1").arg(id))) {
+            menu.addAction(a);
+        }
+    }
+    if (!menu.actions().isEmpty())
+        menu.exec(event->globalPos());
+}
+
+bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
+{
+    const auto row = [message] { return *message->lParamAs<int>(); };
+    switch (message->message()) {
+    case WM_QUICKFIND_TEXT:
+        m_strQuickFind = *message->lParamAs<std::string>();
+        return true;
+    case WM_FINDWORD_CLOSED:
+        m_pFindWordDlg = nullptr;
+        return true;
+    case WM_FINDTEXT_CLOSED:
+        m_pFindTextDlg = nullptr;
+        return true;
+    case WM_EDIT_PREV_CELL:
+    case WM_EDIT_NEXT_CELL:
+    case WM_EDIT_CELL_UP:
+    case WM_EDIT_CELL_DOWN:
+    case WM_EDIT_CTRL_ENTER:
+    case WM_EDIT_CTRL_BACK:
+        onCellMessage(message->message());
+        return true;
+    case WM_VIEW_SELECT_WORD:
+        SelectItem(row());
+        return true;
+    case WM_VIEW_ADD_WORD:
+        InsertItem(Where::AtEnd);
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    case WM_VIEW_DELETE_WORD:
+        SelectItem(row());
+        DeleteSelection();
+        return true;
+    case WM_VIEW_EDIT_WORD:
+        SelectItem(row());
+        setFocus(Qt::OtherFocusReason);
+        m_edit->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,155 @@
+// The current cell and the selection: clicks, Select All, selecting on request, the view's
+// own keys, and keeping the current cell in sight.
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "platform/messages.h"
+#include "views/celledit.h"
+#include "views/lexicariumview.h"
+
+void CLexicariumView::onCellPress(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const GridHit hit = m_grid.hitTest(toLogical(event->position().toPoint()));
+    if (hit.row < 1 || hit.column > 4)
+        dropCurrentCell();
+    else if (hit.row > m_nRows - 1)
+        InsertItem(Where::AtEnd);
+    else
+        clickEntry(hit.row, hit.column, event->modifiers());
+}
+
+void CLexicariumView::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // The second press of a double click does nothing: it must not add a second entry
+    // below the list or undo a Ctrl-click.
+}
+
+// Drops the current cell and the selection; text typed into the editor is not stored.
+void CLexicariumView::dropCurrentCell()
+{
+    ClearSelection(true);
+    m_edit->hide();
+    m_bEditing = false;
+    m_nCurRow = m_nCurCol = 0;
+    if (m_pFindWordDlg)
+        SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
+    sendPosition();
+    sendSelectionCount();
+}
+
+void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    CommitEdit();
+    m_nCurRow = row;
+    m_nCurCol = column;
+    if (modifiers & Qt::ControlModifier) {
+        if (m_selection.contains(row))
+            m_selection.remove(row);
+        else
+            m_selection.pushFront(row);
+        viewport()->update(viewportRowRect(row));
+        sendSelectionCount();
+    } else if (!(modifiers & Qt::ShiftModifier)) {
+        ClearSelection(true);
+        m_selection.pushFront(row);
+        viewport()->update(viewportRowRect(row));
+        sendSelectionCount();
+    }
+    m_bEditing = true;
+    PlaceEditor();
+}
+
+void CLexicariumView::ClearSelection(bool repaint)
+{
+    if (repaint) {
+        for (int row : m_selection.rows())
+            viewport()->update(viewportRowRect(row));
+    }
+    m_selection.clear();
+}
+
+void CLexicariumView::SelectAll()
+{
+    m_selection.clear();
+    for (int row = 1; row <= m_nRows - 1; ++row)
+        m_selection.pushBack(row);
+    sendSelectionCount();
+    viewport()->update();
+}
+
+void CLexicariumView::SelectItem(int row)
+{
+    if (row < 1 || row > m_nRows - 1)
+        return;   // the senders compute rows from the library; a stale one changes nothing
+    m_nCurRow = row;
+    m_nCurCol = 1;
+    m_selection.clear();
+    m_selection.pushBack(row);
+    sendSelectionCount();
+    viewport()->update();
+    m_bEditing = true;
+    PlaceEditor();
+}
+
+void CLexicariumView::setSingleSelection(int row)
+{
+    m_selection.clear();
+    m_selection.pushBack(row);
+}
+
+void CLexicariumView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_bEditing && event->key() == Qt::Key_Tab) {
+        if (m_nCurCol < 4) {
+            ++m_nCurCol;
+        } else if (m_nCurRow < m_nRows - 1) {
+            m_nCurCol = 1;
+            ++m_nCurRow;
+        } else {
+            return;
+        }
+        PlaceEditor();
+        return;
+    }
+    if (m_bEditing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        return;
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+// Scrolls as little as needed to show the cell; a cell larger than the window is aligned
+// by its right or bottom edge.
+void CLexicariumView::ensureCellVisible(const QRect &cell)
+{
+    const QPoint scroll = scrollPosition();
+    const QSize client = viewport()->size();
+    int sx = scroll.x(), sy = scroll.y();
+    if (cell.left() - sx > client.width() - cell.width())
+        sx = cell.left() + cell.width() - client.width();
+    else if (cell.left() - sx < 0)
+        sx = cell.left();
+    if (cell.top() - sy > client.height() - cell.height())
+        sy = cell.top() + cell.height() - client.height();
+    else if (cell.top() - sy < 0)
+        sy = cell.top();
+    if (sx == scroll.x() && sy == scroll.y())
+        return;
+    horizontalScrollBar()->setValue(sx);
+    verticalScrollBar()->setValue(sy);
+    viewport()->update();
+}
+
+void CLexicariumView::sendPosition()
+{
+    SendMessage(mainMessageWindow(), WM_STATUS_POSITION, &m_nCurCol, &m_nCurRow);
+    emit commandStateChanged();
+}
+
+void CLexicariumView::sendSelectionCount()
+{
+    int count = m_selection.size();
+    SendMessage(mainMessageWindow(), WM_STATUS_SELECTED, nullptr, &count);
+    emit commandStateChanged();
+}
