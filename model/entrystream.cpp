@@ -8,13 +8,6 @@ namespace {
 
 constexpr char kMark = '$';
 
-void appendField(std::string &out, char tag, const std::string &content)
-{
-    out += kMark;
-    out += tag;
-    out += content;
-}
-
 size_t streamSize(const WordList &words)
 {
     size_t size = 2;
@@ -37,34 +30,46 @@ bool isFieldTag(uint8_t byte)
 
 std::string build(const WordList &words)
 {
-    std::string out;
-    out.reserve(streamSize(words));
+    std::string out(streamSize(words), '\0');
+    char *at = out.data();
+    const auto put = [&at](char tag, const std::string &content) {
+        *at++ = kMark;
+        *at++ = tag;
+        std::memcpy(at, content.data(), content.size());
+        at += content.size();
+    };
     for (const auto &item : words) {
-        appendField(out, 'W', item->word());
+        put('W', item->word());
         if (!item->phonetic().empty())
-            appendField(out, 'T', item->phonetic());
+            put('T', item->phonetic());
         if (!item->meaning().empty())
-            appendField(out, 'C', item->meaning());
+            put('C', item->meaning());
         const uint16_t lesson = item->GetLesson();
-        out += kMark;
-        out += 'L';
-        out += char(lesson & 0xFF);
-        out += char(lesson >> 8);
+        *at++ = kMark;
+        *at++ = 'L';
+        *at++ = char(lesson & 0xFF);
+        *at++ = char(lesson >> 8);
     }
-    out += kMark;
-    out += kMark;
+    *at++ = kMark;
+    *at++ = kMark;
     return out;
 }
 
 void scramble(char *data, size_t length, uint8_t key)
 {
-    // The key of byte i is (i mod 256) xor key: one 256-byte table, applied block by block.
+    // The key of byte i is (i mod 256) xor key: one 256-byte table laid over the stream
+    // block by block, which the compiler turns into wide xors.
     uint8_t table[256];
     for (int i = 0; i < 256; ++i)
         table[i] = uint8_t(i) ^ key;
     auto *bytes = reinterpret_cast<uint8_t *>(data);
-    for (size_t i = 0; i < length; ++i)
-        bytes[i] ^= table[i & 0xFF];
+    size_t block = 0;
+    for (; block + 256 <= length; block += 256) {
+        for (size_t j = 0; j < 256; ++j)
+            bytes[block + j] ^= table[j];
+    }
+    for (size_t j = 0; block + j < length; ++j)
+        bytes[block + j] ^= table[j];
 }
 
 void read(std::string_view stream, WordList &into)

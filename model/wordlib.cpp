@@ -296,6 +296,8 @@ std::string CWordLib::unstorableEntryMessage() const
 int CWordLib::Save()
 {
     WaitScope wait(*m_feedback);
+    // Every entry must be storable on its own (so that the message can name the field), and
+    // the stream as a whole must read back as exactly these entries.
     const std::string problem = unstorableEntryMessage();
     if (!problem.empty()) {
         wait.end();

@@ -1,9 +1,46 @@
 #include "views/leftview.h"
 
-CLeftView::CLeftView(CLexicariumDoc *doc, QWidget *parent) : QTreeWidget(parent), m_doc(doc)
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "app/commandids.h"
+#include "model/worditem.h"
+#include "platform/messagebox.h"
+#include "platform/messages.h"
+#include "views/librarytreemodel.h"
+
+namespace {
+
+struct ContextItem
+{
+    int id;
+    const char *text;
+};
+
+const ContextItem kContextItems[] = {
+    {CLeftView::ID_TREE_ADD_WORD, "添加单词"},
+    {CLeftView::ID_TREE_DELETE_WORD, "删除单词"},
+    {CLeftView::ID_TREE_EDIT_WORD, "编辑单词"},
+    {0, nullptr},
+    {CLeftView::ID_TREE_COLLAPSE_ALL, "全部关闭"},
+    {CLeftView::ID_TREE_EXPAND_ALL, "全部展开"},
+};
+
+} // namespace
+
+CLeftView::CLeftView(CLexicariumDoc *doc, QWidget *parent)
+    : QTreeView(parent), m_doc(doc), m_model(new LibraryTreeModel(this))
 {
     setObjectName(QStringLiteral("libraryTree"));
     setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setRootIsDecorated(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setModel(m_model);
+    createContextActions();
     m_doc->AddView(this);
 }
 
@@ -12,7 +49,213 @@ CLeftView::~CLeftView()
     m_doc->RemoveView(this);
 }
 
+void CLeftView::createContextActions()
+{
+    for (const ContextItem &item : kContextItems) {
+        if (!item.text) {
+            m_contextActions << nullptr;
+            continue;
+        }
+        auto *action = new QAction(QString::fromUtf8(item.text), this);
+        action->setObjectName(QStringLiteral("treeCommand%1").arg(item.id));
+        const int id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] { onCommand(id); });
+        m_contextActions << action;
+    }
+}
+
 void CLeftView::OnInitialUpdate()
 {
-    clear();
+    m_bUpdating = true;
+    m_positions.invalidate();
+    m_model->build(m_doc->m_wordLib.m_header.m_szName, m_doc->m_wordLib.m_wordList);
+    collapseAll();
+    m_bUpdating = false;
+}
+
+bool CLeftView::AddWordNode(CWordItem *item)
+{
+    m_positions.invalidate();
+    m_bUpdating = true;
+    const bool added = m_model->AddWordNode(item);
+    m_bUpdating = false;
+    if (!added)
+        MessageBox::show(this, QStringLiteral("建立项目出错！"));
+    return added;
+}
+
+bool CLeftView::RemoveWordNode(CWordItem *item)
+{
+    m_positions.invalidate();
+    m_bUpdating = true;
+    const bool removed = m_model->RemoveWordNode(item);
+    m_bUpdating = false;
+    return removed;
+}
+
+int CLeftView::positionOf(const CWordItem *item)
+{
+    return m_positions.positionOf(item, m_doc->m_wordLib.m_wordList);
+}
+
+bool CLeftView::event(QEvent *event)
+{
+    if (!PrivateMessage::isPrivate(event))
+        return QTreeView::event(event);
+    auto *m = static_cast<PrivateMessage *>(event);
+    switch (m->message()) {
+    case WM_TREE_REMOVE_WORD:
+        RemoveWordNode(m->lParamAs<CWordItem>());
+        return true;
+    case WM_TREE_ADD_WORD:
+        AddWordNode(m->lParamAs<CWordItem>());
+        return true;
+    case WM_TREE_RENAME_ROOT:
+        m_model->setRootLabel(m_doc->m_wordLib.m_header.m_szName);
+        return true;
+    default:
+        return QTreeView::event(event);
+    }
+}
+
+void CLeftView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTreeView::currentChanged(current, previous);
+    if (m_bUpdating)
+        return;
+    const TreeNodeData data = m_model->nodeData(current);
+    if (!data.isWordNode())
+        return;
+    int position = positionOf(data.m_pItem);
+    if (position > 0)
+        SendMessage(mainMessageWindow(), WM_VIEW_SELECT_WORD, nullptr, &position);
+}
+
+CWordItem *CLeftView::selectedWord() const
+{
+    return m_model->nodeData(currentIndex()).m_pItem;
+}
+
+void CLeftView::sendWithPosition(int message)
+{
+    CWordItem *item = selectedWord();
+    if (!item)
+        return;
+    int position = positionOf(item);
+    if (position > 0)
+        SendMessage(mainMessageWindow(), message, nullptr, &position);
+}
+
+// A right click opens the menu without moving the selection: its commands act on the
+// node that was selected before.
+void CLeftView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void CLeftView::contextMenuEvent(QContextMenuEvent *event)
+{
+    setFocus(Qt::PopupFocusReason);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("treeContextMenu"));
+    for (int i = 0; i < m_contextActions.size(); ++i) {
+        QAction *action = m_contextActions[i];
+        if (!action) {
+            menu.addSeparator();
+            continue;
+        }
+        action->setEnabled(isCommandEnabled(kContextItems[i].id));
+        menu.addAction(action);
+    }
+    menu.exec(event->globalPos());
+}
+
+bool CLeftView::handlesCommand(int id) const
+{
+    switch (id) {
+    case ID_TREE_ADD_WORD:
+    case ID_TREE_DELETE_WORD:
+    case ID_TREE_EDIT_WORD:
+    case ID_TREE_COLLAPSE_ALL:
+    case ID_TREE_EXPAND_ALL:
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_PRINT_SETUP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CLeftView::isCommandEnabled(int id) const
+{
+    switch (id) {
+    case ID_TREE_DELETE_WORD:
+    case ID_TREE_EDIT_WORD:
+        return selectedWord() != nullptr;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_PRINT_SETUP:
+        return false;   // printing belongs to the word list
+    default:
+        return true;
+    }
+}
+
+void CLeftView::onCommand(int id)
+{
+    switch (id) {
+    case ID_TREE_ADD_WORD:
+        SendMessage(mainMessageWindow(), WM_VIEW_ADD_WORD);
+        break;
+    case ID_TREE_DELETE_WORD:
+        sendWithPosition(WM_VIEW_DELETE_WORD);
+        break;
+    case ID_TREE_EDIT_WORD:
+        sendWithPosition(WM_VIEW_EDIT_WORD);
+        break;
+    case ID_TREE_COLLAPSE_ALL:
+        OnCollapseAll();
+        break;
+    case ID_TREE_EXPAND_ALL:
+        OnExpandAll();
+        break;
+    default:
+        break;
+    }
+}
+
+// Flips every node that has children, in pre-order: a collapsed tree opens completely, an
+// open one closes. Only the root and the groups have children, so the walk goes from one
+// group to the next instead of through every word node.
+void CLeftView::OnCollapseAll()
+{
+    for (QModelIndex node : nodesWithChildren())
+        setExpanded(node, !isExpanded(node));
+}
+
+void CLeftView::OnExpandAll()
+{
+    for (QModelIndex node : nodesWithChildren())
+        setExpanded(node, true);
+}
+
+QList<QModelIndex> CLeftView::nodesWithChildren() const
+{
+    QList<QModelIndex> nodes;
+    const QModelIndex root = m_model->rootIndex();
+    if (!root.isValid())
+        return nodes;
+    nodes << root;
+    for (int g = 0; g < LibraryTreeModel::kGroupCount; ++g) {
+        const QModelIndex group = m_model->groupIndex(g);
+        if (m_model->rowCount(group) > 0)
+            nodes << group;
+    }
+    return nodes;
 }

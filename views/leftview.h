@@ -1,21 +1,68 @@
 #pragma once
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "model/lexicariumdoc.h"
+#include "platform/commandtarget.h"
+#include "views/entrypositions.h"
 
-// The library tree in the left pane.
-class CLeftView : public QTreeWidget, public CDocumentView
+class LibraryTreeModel;
+class PrivateMessage;
+class QAction;
+
+// The library tree in the left pane: the entries grouped under A to Z and "其余" with
+// their counts. It owns no entries; it follows the word list's changes through messages
+// and asks the word list, by message, to select, add, delete and edit entries.
+class CLeftView : public QTreeView, public CDocumentView, public CommandTarget
 {
     Q_OBJECT
 
 public:
+    enum Command {
+        ID_TREE_ADD_WORD = 32789,
+        ID_TREE_DELETE_WORD = 32790,
+        ID_TREE_EDIT_WORD = 32791,
+        ID_TREE_COLLAPSE_ALL = 32792,
+        ID_TREE_EXPAND_ALL = 32793,
+    };
+
     explicit CLeftView(CLexicariumDoc *doc, QWidget *parent = nullptr);
     ~CLeftView() override;
 
     CLexicariumDoc *GetDocument() const { return m_doc; }
+    LibraryTreeModel *treeModel() const { return m_model; }
     void OnInitialUpdate() override;
 
+    bool handlesCommand(int id) const override;
+    bool isCommandEnabled(int id) const override;
+    void onCommand(int id) override;
+
+    bool AddWordNode(CWordItem *item);
+    bool RemoveWordNode(CWordItem *item);
+    // The entry's 1-based position in the library, 0 when it is not there.
+    int positionOf(const CWordItem *item);
+    // The context menu's actions, in order (null for the separator).
+    QList<QAction *> contextActions() const { return m_contextActions; }
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
 private:
+    void createContextActions();
+    void sendWithPosition(int message);
+    void OnCollapseAll();
+    void OnExpandAll();
+    QList<QModelIndex> nodesWithChildren() const;
+    CWordItem *selectedWord() const;
+
     CLexicariumDoc *m_doc;
+    LibraryTreeModel *m_model;
+    EntryPositions m_positions;
+    QList<QAction *> m_contextActions;
+    // Set while the tree changes its own nodes: selection changes it makes then are not
+    // the user's and must not move the word list.
+    bool m_bUpdating = false;
 };
