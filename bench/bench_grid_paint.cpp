@@ -11,6 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/lexicariumapp.h"
+#include "app/mainframe.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/fonts.h"
@@ -81,6 +86,35 @@ BENCHMARK(BM_InitialUpdateAndFirstPaint)
     ->Arg(100'000)
     ->ArgName("entries")
     ->Unit(benchmark::kMicrosecond);
+
+// From an application object to the first painted grid of a 100,000-entry library: reading
+// the file, building the main window, the tree and the grid, and painting the grid.
+void BM_StartupToFirstPaint(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.bwl"));
+    CLexicariumDoc &doc = library(int(state.range(0)));
+    doc.m_wordLib.SetPathName(path.toStdString());
+    if (doc.m_wordLib.Save() < 0)
+        state.SkipWithError("could not write the library");
+    const QString settings = dir.filePath(QStringLiteral("settings.ini"));
+    for (auto _ : state) {
+        CLexicariumApp app(std::make_unique<QSettings>(settings, QSettings::IniFormat));
+        if (!app.InitInstance({QStringLiteral("lexicarium"), path}))
+            state.SkipWithError("the library did not open");
+        QWidget *grid = app.mainFrame()->rightPane()->viewport();
+        QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+        grid->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        app.mainFrame()->document()->SetModifiedFlag(false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToFirstPaint)
+    ->Arg(100'000)
+    ->ArgName("entries")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

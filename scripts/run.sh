@@ -5,4 +5,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
 configure_and_build -DLEXICARIUM_BUILD_TESTS=OFF
+
+if [ "$#" -eq 0 ]; then
+  set -- "$BUILD_DIR/sample/sample.bwl"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Lexicarium needs a graphical display, and none is set (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
+  library=""
+  for arg in "$@"; do
+    case "$arg" in -*|/[dD][pP]*) ;; *) library="$arg" ;; esac
+  done
+  if [ -n "$library" ]; then
+    echo "Here is what $library holds:" >&2
+    "$BUILD_DIR/cli/bwl" info "$library" || true
+  fi
+  exit 3
+fi
+
 exec "$BUILD_DIR/lexicarium" "$@"
