@@ -100,6 +100,7 @@ void CMainFrame::createClient()
     m_wndSplitter->setSizes({180, 720});
     setCentralWidget(m_wndSplitter);
     m_activePane = rightPane();
+    rightPane()->setFocus(Qt::OtherFocusReason);
 }
 
 CLeftView *CMainFrame::leftPane() const

@@ -16,7 +16,13 @@ public:
 
     // The entry's position, or 0 when it is not in the list.
     int positionOf(const CWordItem *item, const WordList &list);
-    void invalidate() { m_positions.clear(); }
+    // Clearing an empty map is skipped: clear() costs as much as the map's bucket array,
+    // and a burst of changes invalidates once per entry.
+    void invalidate()
+    {
+        if (!m_positions.empty())
+            m_positions.clear();
+    }
 
 private:
     void rebuild(const WordList &list);

@@ -65,8 +65,14 @@ void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modi
 void CLexicariumView::ClearSelection(bool repaint)
 {
     if (repaint) {
-        for (int row : m_selection.rows())
-            viewport()->update(viewportRowRect(row));
+        // Beyond a window's worth of rows, one repaint of everything is cheaper.
+        const int visibleRows = viewport()->height() / std::max(1, m_grid.m_nRowHeight) + 2;
+        if (m_selection.size() > visibleRows) {
+            viewport()->update();
+        } else {
+            for (int row : m_selection.rows())
+                viewport()->update(viewportRowRect(row));
+        }
     }
     m_selection.clear();
 }
