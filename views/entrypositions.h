@@ -8,7 +8,8 @@ class CWordItem;
 
 // Finds an entry's 1-based position in the library without walking the whole list each
 // time: positions are remembered, checked against the list on every lookup, and worked
-// out afresh only when the list has changed under them.
+// out afresh only when the list has changed under them. So changes to the list need not
+// be reported here.
 class EntryPositions
 {
 public:
@@ -16,13 +17,7 @@ public:
 
     // The entry's position, or 0 when it is not in the list.
     int positionOf(const CWordItem *item, const WordList &list);
-    // Clearing an empty map is skipped: clear() costs as much as the map's bucket array,
-    // and a burst of changes invalidates once per entry.
-    void invalidate()
-    {
-        if (!m_positions.empty())
-            m_positions.clear();
-    }
+    void invalidate() { m_positions.clear(); }
 
 private:
     void rebuild(const WordList &list);

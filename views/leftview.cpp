@@ -75,7 +75,6 @@ void CLeftView::OnInitialUpdate()
 
 bool CLeftView::AddWordNode(CWordItem *item)
 {
-    m_positions.invalidate();
     m_bUpdating = true;
     const bool added = m_model->AddWordNode(item);
     m_bUpdating = false;
@@ -86,7 +85,6 @@ bool CLeftView::AddWordNode(CWordItem *item)
 
 bool CLeftView::RemoveWordNode(CWordItem *item)
 {
-    m_positions.invalidate();
     m_bUpdating = true;
     const bool removed = m_model->RemoveWordNode(item);
     m_bUpdating = false;

@@ -1,0 +1,581 @@
+// The library tree in the left pane: following the word list's messages, telling the word
+// list what the user selects, its context menu, and the whole round trip through the main
+// window with the word grid.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/commandids.h"
+#include "model/lexicariumdoc.h"
+#include "model/worditem.h"
+#include "platform/messages.h"
+#include "support/appfixture.h"
+#include "support/boxrecorder.h"
+#include "support/messagerecorder.h"
+#include "views/celledit.h"
+#include "views/leftview.h"
+#include "views/librarytreemodel.h"
+#include "views/lexicariumview.h"
+
+namespace {
+
+const char kApple[] = "\xC6\xBB\xB9\xFB";   // 苹果
+
+QString label(const QModelIndex &index)
+{
+    return index.data(Qt::DisplayRole).toString();
+}
+
+// The root in quotes (unless left out), then one line per group that has nodes: its label
+// and its word nodes' labels in quotes.
+std::string dump(const CLeftView &tree, bool withRoot = true)
+{
+    const LibraryTreeModel &model = *tree.treeModel();
+    const QModelIndex root = model.index(0, 0);
+    QStringList lines;
+    if (withRoot)
+        lines << QLatin1Char('"') + label(root) + QLatin1Char('"');
+    for (int g = 0; g < model.rowCount(root); ++g) {
+        const QModelIndex group = model.index(g, 0, root);
+        QString line = label(group);
+        for (int w = 0; w < model.rowCount(group); ++w)
+            line += QStringLiteral(" \"%1\"").arg(label(model.index(w, 0, group)));
+        if (model.rowCount(group) > 0)
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every node of the tree, parents first.
+QList<QModelIndex> allNodes(const CLeftView &tree)
+{
+    QList<QModelIndex> nodes;
+    const LibraryTreeModel &model = *tree.treeModel();
+    std::function<void(const QModelIndex &)> visit = [&](const QModelIndex &parent) {
+        for (int r = 0; r < model.rowCount(parent); ++r) {
+            const QModelIndex node = model.index(r, 0, parent);
+            nodes << node;
+            visit(node);
+        }
+    };
+    visit(QModelIndex());
+    return nodes;
+}
+
+// The first word node with this label; the root or a group for their labels' beginning.
+QModelIndex nodeLabelled(const CLeftView &tree, const QString &text)
+{
+    for (const QModelIndex &node : allNodes(tree)) {
+        const bool wordNode = tree.treeModel()->nodeData(node).isWordNode();
+        if (wordNode ? label(node) == text : label(node).startsWith(text))
+            return node;
+    }
+    return QModelIndex();
+}
+
+// The root and every group that has nodes, each with "+" when expanded.
+std::string expansionDump(const CLeftView &tree)
+{
+    QStringList out;
+    for (const QModelIndex &node : allNodes(tree)) {
+        if (tree.treeModel()->rowCount(node) > 0)
+            out << label(node).left(1) + (tree.isExpanded(node) ? QStringLiteral("+") : QString());
+    }
+    return out.join(QLatin1Char(' ')).toStdString();
+}
+
+// Opens the tree's context menu at a point of its viewport, as a right click there does,
+// and picks the item with the given text if it is enabled (none: the menu is closed).
+// Returns the menu's items, "(off)" after disabled ones.
+std::string useContextMenu(CLeftView *tree, QPoint at, const QString &pick = QString())
+{
+    QStringList items;
+    bool shown = false;
+    QTimer::singleShot(0, tree, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        shown = true;
+        QAction *chosen = nullptr;
+        for (QAction *a : menu->actions()) {
+            items << (a->isSeparator() ? QStringLiteral("-")
+                                       : a->text() + (a->isEnabled() ? QString() : QStringLiteral("(off)")));
+            if (!a->isSeparator() && a->text() == pick && a->isEnabled())
+                chosen = a;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+    EXPECT_TRUE(shown) << "no context menu";
+    return items.join(QLatin1Char('|')).toStdString();
+}
+
+QPoint centreOf(CLeftView *tree, const QModelIndex &node)
+{
+    tree->scrollTo(node);
+    return tree->visualRect(node).center();
+}
+
+// A library and a tree over it, without a main window: messages from the tree go to the
+// test's recorder.
+struct Library
+{
+    Library(const std::string &name, const std::vector<std::string> &words)
+    {
+        CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szName, name);
+        for (const std::string &w : words) {
+            doc.m_wordLib.m_wordList.push_back(std::make_unique<CWordItem>());
+            doc.m_wordLib.m_wordList.back()->SetItem(w, "", "", 1);
+        }
+        tree = std::make_unique<CLeftView>(&doc);
+        tree->resize(240, 800);
+        tree->OnInitialUpdate();
+    }
+
+    CWordLib::WordList &list() { return doc.m_wordLib.m_wordList; }
+    CWordItem *entry(const std::string &word)
+    {
+        for (const auto &item : list())
+            if (item->word() == word)
+                return item.get();
+        ADD_FAILURE() << "no entry " << word;
+        return nullptr;
+    }
+    // Puts a new entry at a place in the list and tells the tree, as the word grid does.
+    void insert(size_t index, const std::string &word)
+    {
+        auto item = std::make_unique<CWordItem>();
+        item->SetWord(word);
+        CWordItem *added = item.get();
+        list().insert(list().begin() + std::ptrdiff_t(index), std::move(item));
+        SendMessage(tree.get(), WM_TREE_ADD_WORD, nullptr, added);
+    }
+    // Tells the tree, then deletes the entry, as the word grid does.
+    void erase(CWordItem *item)
+    {
+        SendMessage(tree.get(), WM_TREE_REMOVE_WORD, nullptr, item);
+        list().erase(std::find_if(list().begin(), list().end(), [&](const auto &p) { return p.get() == item; }));
+    }
+    void rename(const std::string &name)
+    {
+        CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szName, name);
+        SendMessage(tree.get(), WM_TREE_RENAME_ROOT);
+    }
+    QModelIndex node(const QString &text) const { return nodeLabelled(*tree, text); }
+
+    CLexicariumDoc doc;
+    std::unique_ptr<CLeftView> tree;
+};
+
+class LeftViewTest : public ::testing::Test
+{
+protected:
+    MessageRecorder recorder;
+    BoxRecorder boxes;
+};
+
+TEST_F(LeftViewTest, FollowsTheWordListsMessages)
+{
+    struct Case
+    {
+        const char *what;
+        std::string name;
+        std::vector<std::string> words;
+        std::function<void(Library &)> change;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"build", "Lib", {"apple", "1st", "!", kApple, "", "bee"}, [](Library &) {},
+         "\"Lib\"\nA    [1] \"apple\"\nB    [1] \"bee\"\n其余 [4] \"1st\" \"!\" \"苹果\" \"\""},
+        {"three adds to an empty library", "Lib", {},
+         [](Library &l) { l.insert(0, "b"); l.insert(1, "B"); l.insert(2, "b"); },
+         "\"Lib\"\nB    [3] \"b\" \"B\" \"b\""},
+        {"three adds, then the middle one removed", "Lib", {},
+         [](Library &l) {
+             l.insert(0, "b"); l.insert(1, "B"); l.insert(2, "b");
+             l.erase(l.list()[1].get());
+         },
+         "\"Lib\"\nB    [2] \"b\" \"b\""},
+        {"twelve c-words", "Lib",
+         {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10", "c11"},
+         [](Library &l) { l.insert(11, "c12"); },
+         "\"Lib\"\nC    [12] \"c1\" \"c2\" \"c3\" \"c4\" \"c5\" \"c6\" \"c7\" \"c8\" \"c9\" \"c10\" \"c11\" \"c12\""},
+        {"a word edited within its group keeps its old label", "Lib", {"apple", "bee"},
+         [](Library &l) { l.entry("apple")->SetWord("Apricot"); },
+         "\"Lib\"\nA    [1] \"apple\"\nB    [1] \"bee\""},
+        {"an entry edited within its group, then removed", "Lib", {"apple", "avocado"},
+         [](Library &l) {
+             CWordItem *item = l.entry("apple");
+             item->SetWord("Apricot");
+             l.erase(item);
+         },
+         "\"Lib\"\nA    [1] \"avocado\""},
+        {"an entry inserted in the middle goes to the end of its group", "Lib",
+         {"alpha", "beta", "avocado"}, [](Library &l) { l.insert(1, "axe"); },
+         "\"Lib\"\nA    [3] \"alpha\" \"avocado\" \"axe\"\nB    [1] \"beta\""},
+        {"others added and removed", "Lib", {"7up"},
+         [](Library &l) {
+             l.insert(0, ""); l.insert(0, kApple);
+             l.erase(l.entry("7up"));
+         },
+         "\"Lib\"\n其余 [2] \"\" \"苹果\""},
+        {"the name is trimmed on the right when built", "  Lib  ", {"apple"}, [](Library &) {},
+         "\"  Lib\"\nA    [1] \"apple\""},
+        {"a Chinese name is trimmed too", "\xB4\xCA\xBF\xE2  ", {}, [](Library &) {}, "\"词库\""},
+        {"renaming changes only the root, and keeps the spaces", "Lib", {"apple", "bee"},
+         [](Library &l) { l.rename("New name  "); },
+         "\"New name  \"\nA    [1] \"apple\"\nB    [1] \"bee\""},
+    };
+    for (const Case &c : cases) {
+        Library lib(c.name, c.words);
+        c.change(lib);
+        EXPECT_EQ(dump(*lib.tree), c.expected) << c.what;
+    }
+    EXPECT_EQ(boxes.texts.join('|').toStdString(), "");
+}
+
+// The word grid changes a word to another group without telling the tree, and then
+// deletes the entry: the tree must not keep a node that points at the deleted entry.
+TEST_F(LeftViewTest, RemovingAnEntryWhoseWordChangedLeavesNoNodeBehind)
+{
+    Library lib("Lib", {"apple", "avocado", "bee"});
+    lib.tree->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lib.tree.get()));
+    lib.tree->expandAll();
+    CWordItem *apple = lib.entry("apple");
+    apple->SetWord("banana");
+    lib.erase(apple);
+
+    EXPECT_EQ(dump(*lib.tree), "\"Lib\"\nA    [1] \"avocado\"\nB    [1] \"bee\"");
+    for (const QModelIndex &node : allNodes(*lib.tree)) {
+        EXPECT_NE(lib.tree->treeModel()->nodeData(node).m_pItem, apple) << label(node).toStdString();
+        EXPECT_NE(node.data(LibraryTreeModel::NodeDataRole).value<quintptr>(), quintptr(apple));
+    }
+    // Walking the whole tree with the keyboard selects only the entries that are left.
+    lib.tree->setFocus();
+    lib.tree->setCurrentIndex(lib.tree->treeModel()->rootIndex());
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(lib.tree.get(), Qt::Key_Down);
+    EXPECT_EQ(recorder.take().join('|').toStdString(), "WM_VIEW_SELECT_WORD 1|WM_VIEW_SELECT_WORD 2");
+}
+
+TEST_F(LeftViewTest, SelectingAWordNodeTellsTheMainWindowItsPosition)
+{
+    Library lib("Lib", {"bee", "apple", "avocado", "7up"});
+    CLeftView *tree = lib.tree.get();
+    tree->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree));
+    tree->expandAll();
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> select;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the root", [&] { tree->setCurrentIndex(lib.node("Lib")); }, ""},
+        {"a group", [&] { tree->setCurrentIndex(lib.node("A")); }, ""},
+        {"a word node", [&] { tree->setCurrentIndex(lib.node("avocado")); }, "WM_VIEW_SELECT_WORD 3"},
+        {"keys down from the root",
+         [&] {
+             tree->setCurrentIndex(lib.node("Lib"));
+             recorder.take();
+             for (int i = 0; i < 5; ++i)
+                 QTest::keyClick(tree, Qt::Key_Down);
+         },
+         "WM_VIEW_SELECT_WORD 2|WM_VIEW_SELECT_WORD 3|WM_VIEW_SELECT_WORD 1"},
+        {"a click",
+         [&] { QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centreOf(tree, lib.node("7up"))); },
+         "WM_VIEW_SELECT_WORD 4"},
+        {"a right click selects nothing",
+         [&] { QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, centreOf(tree, lib.node("bee"))); },
+         ""},
+        // The tree's own changes move its current node without the user.
+        {"the current node removed",
+         [&] {
+             tree->setCurrentIndex(lib.node("apple"));
+             recorder.take();
+             lib.erase(lib.entry("apple"));
+         },
+         ""},
+        {"a node added", [&] { lib.insert(0, "ant"); }, ""},
+        {"rebuilt", [&] { tree->OnInitialUpdate(); }, ""},
+    };
+    tree->setFocus();
+    for (const Case &c : cases) {
+        recorder.take();
+        c.select();
+        EXPECT_EQ(recorder.take().join('|').toStdString(), c.expected) << c.what;
+    }
+}
+
+// Positions are remembered between selections; whatever happens to the list, the position
+// sent is the entry's position at the time.
+TEST_F(LeftViewTest, PositionsFollowTheList)
+{
+    Library lib("Lib", {"bee", "apple", "avocado"});
+    CLeftView *tree = lib.tree.get();
+    const auto positionSent = [&](const char *word) {
+        tree->setCurrentIndex(lib.node("Lib"));
+        recorder.take();
+        tree->setCurrentIndex(lib.node(QString::fromLatin1(word)));
+        return recorder.take().join('|').toStdString();
+    };
+    struct Case
+    {
+        const char *what;
+        std::function<void()> change;
+        const char *word;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"as built", [] {}, "avocado", "WM_VIEW_SELECT_WORD 3"},
+        {"an entry inserted in front", [&] { lib.insert(0, "cat"); }, "avocado", "WM_VIEW_SELECT_WORD 4"},
+        {"an entry deleted in front", [&] { lib.erase(lib.entry("bee")); }, "avocado", "WM_VIEW_SELECT_WORD 3"},
+        {"the list reversed without a message",
+         [&] { std::reverse(lib.list().begin(), lib.list().end()); }, "avocado", "WM_VIEW_SELECT_WORD 1"},
+        {"and another entry after that", [] {}, "cat", "WM_VIEW_SELECT_WORD 3"},
+        {"two entries swapped without a message", [&] { std::swap(lib.list()[0], lib.list()[2]); }, "cat",
+         "WM_VIEW_SELECT_WORD 1"},
+    };
+    for (const Case &c : cases) {
+        c.change();
+        EXPECT_EQ(positionSent(c.word), c.expected) << c.what;
+    }
+}
+
+TEST_F(LeftViewTest, CommandsActOnTheSelectedWordNode)
+{
+    Library lib("Lib", {"bee", "apple", "avocado"});
+    CLeftView *tree = lib.tree.get();
+    const int ids[] = {32789, 32790, 32791, 32792, 32793, ID_FILE_PRINT_SETUP, ID_FILE_PRINT,
+                       ID_FILE_PRINT_PREVIEW};
+    struct Case
+    {
+        const char *selected;   // nullptr: nothing
+        std::string enabled;
+        std::string sent;       // by add, delete and edit
+    };
+    const Case cases[] = {
+        {nullptr, "32789 32792 32793", "WM_VIEW_ADD_WORD"},
+        {"Lib", "32789 32792 32793", "WM_VIEW_ADD_WORD"},
+        {"A", "32789 32792 32793", "WM_VIEW_ADD_WORD"},
+        {"avocado", "32789 32790 32791 32792 32793",
+         "WM_VIEW_ADD_WORD|WM_VIEW_DELETE_WORD 3|WM_VIEW_EDIT_WORD 3"},
+    };
+    for (const Case &c : cases) {
+        if (c.selected)
+            tree->setCurrentIndex(lib.node(QString::fromUtf8(c.selected)));
+        QStringList enabled;
+        for (int id : ids) {
+            EXPECT_TRUE(tree->handlesCommand(id)) << id;
+            if (tree->isCommandEnabled(id))
+                enabled << QString::number(id);
+        }
+        EXPECT_EQ(enabled.join(' ').toStdString(), c.enabled) << (c.selected ? c.selected : "nothing");
+        recorder.take();
+        for (int id : {32789, 32790, 32791})
+            tree->onCommand(id);
+        EXPECT_EQ(recorder.take().join('|').toStdString(), c.sent) << (c.selected ? c.selected : "nothing");
+    }
+    EXPECT_FALSE(tree->handlesCommand(ID_WORD_DELETE));
+}
+
+TEST_F(LeftViewTest, ARightClickOpensTheMenuForTheSelectedNode)
+{
+    Library lib("Lib", {"bee", "apple", "avocado"});
+    CLeftView *tree = lib.tree.get();
+    tree->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree));
+    tree->expandAll();
+
+    tree->setCurrentIndex(lib.node("A"));
+    const QPoint bee = centreOf(tree, lib.node("bee"));
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, bee);
+    EXPECT_EQ(useContextMenu(tree, bee, QStringLiteral("删除单词")),
+              "添加单词|删除单词(off)|编辑单词(off)|-|全部关闭|全部展开");
+    EXPECT_EQ(label(tree->currentIndex()).toStdString(), "A    [2]");
+
+    tree->setCurrentIndex(lib.node("avocado"));
+    recorder.take();
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, bee);
+    EXPECT_EQ(useContextMenu(tree, bee, QStringLiteral("删除单词")),
+              "添加单词|删除单词|编辑单词|-|全部关闭|全部展开");
+    EXPECT_EQ(recorder.take().join('|').toStdString(), "WM_VIEW_DELETE_WORD 3");
+    EXPECT_EQ(label(tree->currentIndex()).toStdString(), "avocado");
+}
+
+TEST_F(LeftViewTest, CollapseAllTogglesAndExpandAllOpens)
+{
+    Library lib("Lib", {"bee", "apple", "avocado"});
+    CLeftView *tree = lib.tree.get();
+    struct Step
+    {
+        const char *what;
+        std::function<void()> act;
+        std::string expected;
+    };
+    const Step steps[] = {
+        {"built", [] {}, "L A B"},
+        {"全部关闭 on a closed tree", [&] { tree->onCommand(32792); }, "L+ A+ B+"},
+        {"全部关闭 again", [&] { tree->onCommand(32792); }, "L A B"},
+        {"全部展开", [&] { tree->onCommand(32793); }, "L+ A+ B+"},
+        {"全部展开 again", [&] { tree->onCommand(32793); }, "L+ A+ B+"},
+        {"全部关闭 with one group closed", [&] { tree->collapse(lib.node("A")); tree->onCommand(32792); },
+         "L A+ B"},
+        {"rebuilt", [&] { tree->onCommand(32793); tree->OnInitialUpdate(); }, "L A B"},
+        {"全部展开 through the menu's action", [&] { tree->contextActions().last()->trigger(); }, "L+ A+ B+"},
+    };
+    for (const Step &s : steps) {
+        s.act();
+        EXPECT_EQ(expansionDump(*tree), s.expected) << s.what;
+    }
+    // Groups without nodes stay closed.
+    EXPECT_FALSE(tree->isExpanded(lib.node("C")));
+}
+
+// The tree in the main window, with the word grid on the right.
+class TreeInFrameTest : public AppFixture
+{
+protected:
+    void open(const std::vector<std::string> &words)
+    {
+        start({makeLibrary(QStringLiteral("tree.bwl"), words)});
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame()));
+        tree()->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+    }
+    CLeftView *tree() const { return frame()->leftPane(); }
+    CLexicariumView *grid() const { return frame()->rightPane(); }
+    QModelIndex node(const QString &text) const { return nodeLabelled(*tree(), text); }
+    std::string words() const
+    {
+        std::string out;
+        for (const auto &item : doc()->m_wordLib.m_wordList)
+            out += (out.empty() ? "" : " ") + item->word();
+        return out;
+    }
+    std::string gridState() const
+    {
+        return "row " + std::to_string(grid()->currentRow()) + " col " + std::to_string(grid()->currentColumn())
+            + (grid()->isEditing() ? " editing " + grid()->cellEditor()->text().toStdString() : "");
+    }
+};
+
+TEST_F(TreeInFrameTest, SelectingAWordNodeMakesItsEntryCurrentInTheGrid)
+{
+    open({"bee", "apple", "avocado", "7up"});
+    struct Case
+    {
+        const char *word;
+        bool click;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"avocado", false, "row 3 col 1 editing avocado"},
+        {"bee", true, "row 1 col 1 editing bee"},
+        {"7up", true, "row 4 col 1 editing 7up"},
+        {"apple", false, "row 2 col 1 editing apple"},
+    };
+    for (const Case &c : cases) {
+        const QModelIndex n = node(QString::fromLatin1(c.word));
+        if (c.click)
+            QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, centreOf(tree(), n));
+        else
+            tree()->setCurrentIndex(n);
+        EXPECT_EQ(gridState(), c.expected) << c.word;
+    }
+    // Selecting a group leaves the grid as it was.
+    tree()->setCurrentIndex(node(QStringLiteral("B")));
+    EXPECT_EQ(gridState(), "row 2 col 1 editing apple");
+}
+
+TEST_F(TreeInFrameTest, EditingFromTheTreePutsTheFocusInTheGridsEditor)
+{
+    open({"bee", "apple", "avocado"});
+    frame()->show();
+    QApplication::setActiveWindow(frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, centreOf(tree(), node(QStringLiteral("avocado"))));
+    EXPECT_EQ(QApplication::focusWidget(), tree());
+    tree()->onCommand(CLeftView::ID_TREE_EDIT_WORD);
+    EXPECT_EQ(gridState(), "row 3 col 1 editing avocado");
+    EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor());
+}
+
+// A right click on another node leaves the selection alone: 删除单词 deletes the entry of
+// the node selected before, or nothing when no word node is selected.
+TEST_F(TreeInFrameTest, DeletingFromTheMenuDeletesTheSelectedNodesEntry)
+{
+    open({"bee", "apple", "avocado"});
+    const QPoint avocado = centreOf(tree(), node(QStringLiteral("avocado")));
+
+    tree()->setCurrentIndex(node(QStringLiteral("A")));
+    QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, avocado);
+    EXPECT_EQ(useContextMenu(tree(), avocado, QStringLiteral("删除单词")),
+              "添加单词|删除单词(off)|编辑单词(off)|-|全部关闭|全部展开");
+    tree()->onCommand(CLeftView::ID_TREE_DELETE_WORD);
+    EXPECT_EQ(words(), "bee apple avocado");
+
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, centreOf(tree(), node(QStringLiteral("apple"))));
+    QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, avocado);
+    EXPECT_EQ(label(tree()->currentIndex()).toStdString(), "apple");
+    EXPECT_EQ(useContextMenu(tree(), avocado, QStringLiteral("删除单词")),
+              "添加单词|删除单词|编辑单词|-|全部关闭|全部展开");
+    EXPECT_EQ(words(), "bee avocado");
+    EXPECT_EQ(dump(*tree(), false), "A    [1] \"avocado\"\nB    [1] \"bee\"");
+    EXPECT_EQ(grid()->rowCount(), 3);
+}
+
+// Words edited in the grid: a new first letter moves the node to the end of its new group
+// under the new word; a change within the group leaves the node as it was. The tree's
+// changes do not move the grid.
+TEST_F(TreeInFrameTest, EditingAWordInTheGridMovesItsNode)
+{
+    open({"bee", "apple", "avocado"});
+    struct Case
+    {
+        const char *node;
+        const char *typed;
+        std::string grid;
+        std::string tree;
+    };
+    const Case cases[] = {
+        {"apple", "banana", "row 2 col 2 editing ",
+         "A    [1] \"avocado\"\nB    [2] \"bee\" \"banana\""},
+        {"avocado", "Apricot", "row 3 col 2 editing ",
+         "A    [1] \"avocado\"\nB    [2] \"bee\" \"banana\""},
+        {"bee", "7 seas", "row 1 col 2 editing ",
+         "A    [1] \"avocado\"\nB    [1] \"banana\"\n其余 [1] \"7 seas\""},
+    };
+    for (const Case &c : cases) {
+        tree()->setCurrentIndex(tree()->treeModel()->rootIndex());
+        tree()->setCurrentIndex(node(QString::fromLatin1(c.node)));
+        CCellEdit *editor = grid()->cellEditor();
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        EXPECT_EQ(gridState(), c.grid) << c.typed;
+        EXPECT_EQ(dump(*tree(), false), c.tree) << c.typed;
+    }
+    EXPECT_EQ(words(), "7 seas banana Apricot");
+}
+
+} // namespace
