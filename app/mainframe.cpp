@@ -58,6 +58,9 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
 
 CMainFrame::~CMainFrame()
 {
+    // Qt reports focus changes while the child widgets are destroyed, after this object
+    // has stopped being a CMainFrame.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     m_doc->setTitleChangedHandler({});
     if (mainMessageWindow() == this)
         setMainMessageWindow(nullptr);

@@ -45,7 +45,7 @@ void CLexicariumView::OnInitialUpdate()
     m_dragSnapshot = QPixmap();
     m_selection.clear();
     m_nCurRow = m_nCurCol = 0;
-    m_edit->hide();
+    hideEditor();
     m_bEditing = false;
     if (m_pFindWordDlg)
         SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);

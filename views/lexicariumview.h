@@ -133,6 +133,7 @@ private:
 
     // Selection and the current cell
     void dropCurrentCell();
+    void hideEditor();
     void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
     void ensureCellVisible(const QRect &cell);
     void sendPosition();

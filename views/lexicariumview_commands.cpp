@@ -107,13 +107,18 @@ bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
         setFocus(Qt::OtherFocusReason);
         return true;
     case WM_VIEW_DELETE_WORD:
-        SelectItem(row());
-        DeleteSelection();
+        // A row that is not in the library must not delete what the user has selected.
+        if (entryAt(row())) {
+            SelectItem(row());
+            DeleteSelection();
+        }
         return true;
     case WM_VIEW_EDIT_WORD:
-        SelectItem(row());
-        setFocus(Qt::OtherFocusReason);
-        m_edit->setFocus(Qt::OtherFocusReason);
+        if (entryAt(row())) {
+            SelectItem(row());
+            setFocus(Qt::OtherFocusReason);
+            m_edit->setFocus(Qt::OtherFocusReason);
+        }
         return true;
     default:
         return false;

@@ -235,7 +235,7 @@ void CLexicariumView::DeleteSelection()
     updateScrollSize();
     m_selection.clear();
     if (m_nRows < 2) {
-        m_edit->hide();
+        hideEditor();
         m_bEditing = false;
         m_nCurRow = m_nCurCol = 0;
         sendPosition();

@@ -31,13 +31,21 @@ void CLexicariumView::mouseDoubleClickEvent(QMouseEvent *)
 void CLexicariumView::dropCurrentCell()
 {
     ClearSelection(true);
-    m_edit->hide();
+    hideEditor();
     m_bEditing = false;
     m_nCurRow = m_nCurCol = 0;
     if (m_pFindWordDlg)
         SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
     sendPosition();
     sendSelectionCount();
+}
+
+// Hiding a focused editor would send the focus on to the next pane; it stays in the grid.
+void CLexicariumView::hideEditor()
+{
+    if (m_edit->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    m_edit->hide();
 }
 
 void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modifiers)

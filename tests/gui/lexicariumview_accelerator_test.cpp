@@ -1,0 +1,183 @@
+// The grid inside the whole program: the program's accelerators act while the focus is in
+// the cell editor, and the library tree drives the grid through the main window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QTest>
+
+#include "support/appfixture.h"
+#include "support/gridharness.h"
+#include "views/leftview.h"
+
+using namespace gridtest;
+
+namespace {
+
+// Writes down the tree messages that reach the library tree and lets them through.
+class TreeMessageLog : public QObject
+{
+public:
+    explicit TreeMessageLog(QObject *tree) { tree->installEventFilter(this); }
+    std::vector<std::string> lines;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!PrivateMessage::isPrivate(event))
+            return false;
+        auto *m = static_cast<PrivateMessage *>(event);
+        if (m->message() == WM_TREE_ADD_WORD)
+            lines.push_back("+'" + m->lParamAs<CWordItem>()->GetWord() + "'");
+        else if (m->message() == WM_TREE_REMOVE_WORD)
+            lines.push_back("-'" + m->lParamAs<CWordItem>()->GetWord() + "'");
+        return false;
+    }
+};
+
+class GridInProgramTest : public AppFixture
+{
+protected:
+    // Starts the program on a library of five words, shown as the active window.
+    void startOnFiveWords()
+    {
+        const QString path = makeLibrary(QStringLiteral("five.bwl"), {"one", "two", "three", "four", "five"});
+        start({path});
+        ASSERT_TRUE(started);
+        frame()->show();
+        QApplication::setActiveWindow(frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+        view = frame()->rightPane();
+        ASSERT_NE(view, nullptr);
+        treeLog = std::make_unique<TreeMessageLog>(frame()->leftPane());
+    }
+
+    void click(int row, int column, Qt::KeyboardModifiers mods = {})
+    {
+        const QPoint at = view->gridGeometry().cellRect(row, column).center() - view->scrollPosition();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, mods, at);
+    }
+
+    void focusEditor()
+    {
+        QLineEdit *editor = view->cellEditor();
+        ASSERT_FALSE(editor->isHidden());
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 2, editor->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+    }
+
+    // Keys as "Ctrl+A", several separated by spaces; each goes to the focused widget.
+    void press(const std::string &keys)
+    {
+        for (const QString &key : QString::fromStdString(keys).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QKeyCombination combo = QKeySequence(key)[0];
+            ASSERT_NE(combo.key(), Qt::Key_unknown) << key.toStdString();
+            QTest::keyClick(QApplication::focusWidget(), combo.key(), combo.keyboardModifiers());
+        }
+    }
+
+    std::string state() const
+    {
+        return "entries " + entriesDump(*doc()) + "\ncur " + std::to_string(view->currentRow()) + "/"
+            + std::to_string(view->currentColumn()) + " sel " + selectionDump(*view) + " editor "
+            + editorDump(*view) + " marked '" + str(view->cellEditor()->selectedText()) + "' focus "
+            + focusDump(*view) + "\nclipboard '" + str(QApplication::clipboard()->text()) + "' tree "
+            + (treeLog->lines.empty() ? "-" : join(treeLog->lines, ", "));
+    }
+
+    CLexicariumView *view = nullptr;
+    std::unique_ptr<TreeMessageLog> treeLog;
+};
+
+} // namespace
+
+// Entries 2 and 4 are selected, the editor is on word 4 with its text marked and the focus
+// in it, the clipboard holds "clip". Then the keys of each case.
+TEST_F(GridInProgramTest, ProgramAcceleratorsWinOverTheEditorsOwnKeys)
+{
+    const struct { const char *keys; const char *expected; } cases[] = {
+        {"Ctrl+A", R"(entries one:1 two:1 three:1 four:1 five:1 :1
+cur 6/1 sel [6] editor 6/1 '' marked '' focus editor
+clipboard 'clip' tree +'')"},
+        {"Ctrl+I", R"(entries one:1 two:1 three:1 four:1 :1 five:1
+cur 5/1 sel [5] editor 5/1 '' marked '' focus editor
+clipboard 'clip' tree +'')"},
+        {"Ctrl+Del", R"(entries one:1 three:1 five:1
+cur 2/1 sel [2] editor 2/1 'three' marked '' focus editor
+clipboard 'clip' tree -'two', -'four')"},
+        {"Ctrl+C", R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+clipboard 'clip' tree -)"},
+        {"Ctrl+Ins", R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+clipboard 'clip' tree -)"},
+        {"Ctrl+X", R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+clipboard 'clip' tree -)"},
+        {"Shift+Del", R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+clipboard 'clip' tree -)"},
+        {"Ctrl+V", R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+clipboard 'clip' tree -)"},
+        {"Shift+Ins", R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+clipboard 'clip' tree -)"},
+        {"Ctrl+F", R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+clipboard 'clip' tree -)"},
+        {"End X Y Ctrl+Z", R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4 2] editor 4/1 'fourxy' marked '' focus editor
+clipboard 'clip' tree -)"},
+    };
+    startOnFiveWords();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        doc()->openDocument(doc()->GetPathName());
+        treeLog->lines.clear();
+        click(2, 1);
+        click(4, 1, Qt::ControlModifier);
+        focusEditor();
+        press("Home Shift+End");
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+        press(c.keys);
+        EXPECT_EQ(state(), c.expected) << c.keys;
+    }
+}
+
+// The tree's requests arrive at the main window, which passes them on to the grid.
+TEST_F(GridInProgramTest, TreeRequestsSelectDeleteEditAndAddEntries)
+{
+    const struct { int message; int row; const char *expected; } cases[] = {
+        {WM_VIEW_SELECT_WORD, 3, R"(entries one:1 two:1 three:1 four:1 five:1
+cur 3/1 sel [3] editor 3/1 'three' marked '' focus ?
+clipboard '' tree -)"},
+        {WM_VIEW_DELETE_WORD, 2, R"(entries one:1 three:1 four:1 five:1
+cur 1/1 sel [1] editor 1/1 'one' marked '' focus ?
+clipboard '' tree -'two')"},
+        {WM_VIEW_EDIT_WORD, 4, R"(entries one:1 two:1 three:1 four:1 five:1
+cur 4/1 sel [4] editor 4/1 'four' marked '' focus editor
+clipboard '' tree -)"},
+        {WM_VIEW_ADD_WORD, 0, R"(entries one:1 two:1 three:1 four:1 five:1 :1
+cur 6/1 sel [6] editor 6/1 '' marked '' focus view
+clipboard '' tree +'')"},
+    };
+    startOnFiveWords();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        doc()->openDocument(doc()->GetPathName());
+        treeLog->lines.clear();
+        QApplication::clipboard()->clear();
+        click(5, 3);
+        // The request comes from the tree, which has the focus then.
+        frame()->leftPane()->setFocus(Qt::MouseFocusReason);
+        int row = c.row;
+        SendMessage(frame(), c.message, nullptr, &row);
+        // Only editing and adding say where the focus goes.
+        std::string got = state();
+        if (std::string(c.expected).find("focus ?") != std::string::npos)
+            got.replace(got.find(" focus ") + 7, got.find('\n', got.find(" focus ")) - got.find(" focus ") - 7, "?");
+        EXPECT_EQ(got, c.expected) << std::hex << c.message;
+    }
+}
