@@ -12,13 +12,13 @@
 
 namespace {
 
-struct MenuSpec
+struct MenuLayout
 {
     const char *title;
     std::initializer_list<int> items;   // 0 is a separator
 };
 
-const MenuSpec kMenus[] = {
+const MenuLayout kMenus[] = {
     {"文件(&F)", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_PRINT,
                   ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PAGE_SETUP, 0, ID_APP_EXIT,
                   0}},
@@ -33,9 +33,9 @@ const MenuSpec kMenus[] = {
 
 void CMainFrame::createMenus()
 {
-    for (const MenuSpec &spec : kMenus) {
-        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(spec.title));
-        for (int id : spec.items) {
+    for (const MenuLayout &layout : kMenus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(layout.title));
+        for (int id : layout.items) {
             if (id == 0)
                 menu->addSeparator();
             else

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/processmemory.h"
+
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/fonts.h"
@@ -195,23 +197,6 @@ BENCHMARK(BM_TreePositionOf)
     ->Arg(1'000'000)
     ->ArgName("entries");
 
-long residentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-long heapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long(info.uordblks + info.hblkhd);
-}
-
 // What a built tree adds to the process, per entry: resident pages and malloc'd bytes.
 // The first selection is included: it makes the table of positions.
 void BM_TreeMemory(benchmark::State &state)
@@ -239,17 +224,3 @@ BENCHMARK(BM_TreeMemory)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QApplication app(argc, argv);
-    Fonts::registerSubstitutions();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/processmemory.h"
+
 #include "model/worditem.h"
 #include "model/wordlib.h"
 
@@ -268,30 +270,11 @@ bool writeReplacing(const std::string &path, std::string_view bytes, bool sync)
     return true;
 }
 
-long residentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 // Returns freed heap pages to the system so that the next growth is all new pages.
 long settledResidentBytes()
 {
     malloc_trim(0);
     return residentBytes();
-}
-
-// Bytes handed out by malloc: unlike the resident size, independent of what the heap
-// held before.
-long heapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long(info.uordblks + info.hblkhd);
 }
 
 class MemoryProbe

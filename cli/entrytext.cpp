@@ -33,7 +33,12 @@ std::string describe(char32_t c)
     std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
     if (!QChar::isPrint(c))
         return code;
-    return "\"" + toStd(QString::fromUcs4(&c, 1)) + "\" (" + code + ")";
+    std::string text = "\"";
+    text += toStd(QString::fromUcs4(&c, 1));
+    text += "\" (";
+    text += code;
+    text += ")";
+    return text;
 }
 
 std::string firstCharacterNotInGbk(const QString &text)

@@ -149,6 +149,7 @@ private:
     void setModified();
     void sendTree(int message, CWordItem *item);
     void afterRowCountChanged();
+    void finishDeletion(int deleted, int row);
 
     CLexicariumDoc *m_pDocument;
     CCellEdit *m_edit = nullptr;

@@ -231,23 +231,8 @@ void CLexicariumView::DeleteSelection()
     const int deleted = int(std::count(doomed.begin(), doomed.end(), true));
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto &) { return doomed[next++]; }),
                list.end());
-    m_nRows -= deleted;
-    updateScrollSize();
-    m_selection.clear();
-    if (m_nRows < 2) {
-        hideEditor();
-        m_bEditing = false;
-        m_nCurRow = m_nCurCol = 0;
-        sendPosition();
-    } else {
-        m_nCurRow = std::max(1, std::min(m_nRows - 1, lastRow - deleted));
-        setSingleSelection(m_nCurRow);
-        m_nCurCol = 1;
-        PlaceEditor();
-    }
-    viewport()->update();
-    setModified();
-    sendSelectionCount();
+    // The entry just before the place of the last one deleted becomes current.
+    finishDeletion(deleted, lastRow - deleted);
 }
 
 void CLexicariumView::DeleteItemAt(int index)
@@ -257,13 +242,28 @@ void CLexicariumView::DeleteItemAt(int index)
         return;
     sendTree(WM_TREE_REMOVE_WORD, list[size_t(index)].get());
     list.erase(list.begin() + index);
-    --m_nRows;
+    // The entry that was current stays current, one row up; the editor's text is dropped.
+    finishDeletion(1, index + 1);
+}
+
+// After entries were taken out: row becomes the current and only selected entry with the
+// editor on its word, or, when the library is now empty, there is no current cell.
+void CLexicariumView::finishDeletion(int deleted, int row)
+{
+    m_nRows -= deleted;
     updateScrollSize();
     m_selection.clear();
-    m_nCurRow = std::min(index + 1, m_nRows - 1);
-    setSingleSelection(m_nCurRow);
-    m_nCurCol = 1;
-    PlaceEditor();
+    if (m_nRows < 2) {
+        hideEditor();
+        m_bEditing = false;
+        m_nCurRow = m_nCurCol = 0;
+        sendPosition();
+    } else {
+        m_nCurRow = std::max(1, std::min(m_nRows - 1, row));
+        setSingleSelection(m_nCurRow);
+        m_nCurCol = 1;
+        PlaceEditor();
+    }
     viewport()->update();
     setModified();
     sendSelectionCount();
