@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QToolBar>
+#include <QTest>
 #include <QUrl>
 
 #include "app/commandactions.h"
@@ -260,6 +261,24 @@ TEST_F(MainFrameTest, DroppedLibraryAsksToSaveFirst)
     drop();
     EXPECT_EQ(doc()->m_wordLib.m_wordList.size(), 3u);
     EXPECT_EQ(frame()->windowTitle(), QStringLiteral("dropped.bwl - vador"));
+}
+
+TEST_F(MainFrameTest, F6AndShiftF6MoveBetweenThePanes)
+{
+    start();
+    frame()->show();
+    QApplication::setActiveWindow(frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+    frame()->rightPane()->setFocus();
+    QTest::keyClick(frame()->rightPane(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), frame()->leftPane());
+    QTest::keyClick(frame()->leftPane(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), frame()->rightPane());
+    // While the tree is the active pane, the grid's commands are not offered.
+    QTest::keyClick(frame()->rightPane(), Qt::Key_F6);
+    EXPECT_FALSE(frame()->commands()->action(ID_WORD_ADD)->isEnabled());
+    QTest::keyClick(frame()->leftPane(), Qt::Key_F6);
+    EXPECT_TRUE(frame()->commands()->action(ID_WORD_ADD)->isEnabled());
 }
 
 TEST_F(MainFrameTest, HelpCommandsOpenOurAddresses)
