@@ -18,6 +18,7 @@
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "platform/shell.h"
+#include "views/lexicariumview.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ bool CMainFrame::onFrameCommand(int id)
 // Asks whether to save a modified library; false when the user cancels or saving fails.
 bool CMainFrame::saveModified()
 {
+    rightPane()->CommitEdit();
     if (!m_doc->IsModified())
         return true;
     QString name = QString::fromStdString(m_doc->GetTitle());
@@ -148,8 +150,10 @@ bool CMainFrame::openLibrary(const QString &path)
     return opened;
 }
 
+// Text typed into the grid's editor is stored first: what the user sees is what is saved.
 bool CMainFrame::onFileSave()
 {
+    rightPane()->CommitEdit();
     if (!m_doc->hasPath())
         return onFileSaveAs();
     return m_doc->saveDocument(m_doc->GetPathName());
@@ -157,6 +161,7 @@ bool CMainFrame::onFileSave()
 
 bool CMainFrame::onFileSaveAs()
 {
+    rightPane()->CommitEdit();
     QString suggested = QString::fromStdString(m_doc->GetTitle());
     if (suggested.endsWith(QLatin1Char('*')))
         suggested.chop(1);

@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "support/appfixture.h"
+#include "views/celledit.h"
 #include "views/leftview.h"
 #include "views/lexicariumview.h"
 
@@ -141,6 +142,25 @@ TEST_F(MainFrameTest, CaptionFollowsTitleAndModifiedMark)
     FileDialogs::setHandler({});
     EXPECT_EQ(frame()->windowTitle(), QStringLiteral("saved.bwl - vador"));
     EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+TEST_F(MainFrameTest, TextStillInTheEditorIsSavedAndAskedAbout)
+{
+    const QString path = makeLibrary(QStringLiteral("pending.bwl"), {"apple"});
+    start({path});
+    CLexicariumView *grid = frame()->rightPane();
+    grid->SelectItem(1);
+    grid->cellEditor()->setText(QStringLiteral("apricot"));
+    // Leaving asks about the typed word although no cell was left yet.
+    boxes.answerWith(QMessageBox::Cancel);
+    EXPECT_FALSE(frame()->saveModified());
+    EXPECT_EQ(boxes.texts.size(), 1);
+
+    frame()->commands()->action(ID_FILE_SAVE)->trigger();
+    CLexicariumDoc reread;
+    ASSERT_TRUE(reread.openDocument(path.toStdString()));
+    EXPECT_EQ(reread.m_wordLib.m_wordList.at(0)->GetWord(), "apricot");
+    EXPECT_FALSE(doc()->IsModified());
 }
 
 TEST_F(MainFrameTest, MenusHoldEveryItemInOrder)
