@@ -4,6 +4,7 @@
 
 #include "cli/csvwriter.h"
 #include "cli/entrytext.h"
+#include "model/entrystream.h"
 #include "model/worditem.h"
 
 namespace LibraryCsv {
@@ -67,24 +68,6 @@ bool checkFieldCount(const CsvRecord &record, CsvError *error)
     return fail(error, count < ColumnCount ? record.end : record.fields[ColumnCount].at, message);
 }
 
-bool parseLesson(const std::string &text, uint16_t *lesson)
-{
-    if (text.empty()) {
-        *lesson = 0;
-        return true;
-    }
-    unsigned long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + unsigned(c - '0');
-        if (value > 0xFFFF)
-            return false;
-    }
-    *lesson = uint16_t(value);
-    return true;
-}
-
 bool readText(const CsvRecord &record, Column column, std::string *bytes, CsvError *error)
 {
     const std::string &text = record.fields[column].text;
@@ -101,7 +84,7 @@ bool readText(const CsvRecord &record, Column column, std::string *bytes, CsvErr
 bool readLesson(const CsvRecord &record, uint16_t *lesson, CsvError *error)
 {
     const std::string &text = record.fields[Lesson].text;
-    if (!parseLesson(text, lesson))
+    if (!EntryStream::parseLesson(text, lesson))
         return fieldError(error, record, Lesson,
                           EntryText::quoted(text) + " is not a number from 0 to 65535");
     if (!EntryStream::lessonIsStorable(*lesson))

@@ -100,6 +100,20 @@ void read(std::string_view stream, WordList &into)
     });
 }
 
+bool parseLesson(std::string_view text, uint16_t *lesson)
+{
+    uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + uint32_t(c - '0');
+        if (value > 0xFFFF)
+            return false;
+    }
+    *lesson = uint16_t(value);
+    return true;
+}
+
 bool textIsStorable(std::string_view text)
 {
     return text.find(kMark) == std::string_view::npos;

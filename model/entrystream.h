@@ -60,6 +60,8 @@ void read(std::string_view stream, WordList &into);
 // bytes in the stream that the reader takes for a field tag. These say what can be
 // stored so that it reads back unchanged.
 bool textIsStorable(std::string_view text);
+// A lesson number as people type it: decimal digits only, empty for 0, at most 65535.
+bool parseLesson(std::string_view text, uint16_t *lesson);
 bool lessonIsStorable(uint16_t lesson);
 // The first field of the entry that cannot be stored; false when all can.
 bool findUnstorableField(const CWordItem &item, Field *field);

@@ -153,16 +153,7 @@ bool CLexicariumView::commitLesson(CWordItem *item, const QString &text)
 
 bool CLexicariumView::ParseLesson(const std::string &text, uint16_t *value)
 {
-    uint32_t result = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        result = result * 10 + uint32_t(c - '0');
-        if (result > 65535)
-            return false;
-    }
-    *value = uint16_t(result);
-    return true;
+    return EntryStream::parseLesson(text, value);
 }
 
 void CLexicariumView::refuse(const QString &text)

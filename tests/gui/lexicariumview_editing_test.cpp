@@ -477,8 +477,9 @@ TEST(GridEditing, LessonParsingAcceptsOnlyDigitsUpTo65535)
     for (const auto &c : cases) {
         uint16_t value = 12345;
         EXPECT_EQ(CLexicariumView::ParseLesson(c.text, &value), c.ok) << "'" << c.text << "'";
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << "'" << c.text << "'";
+        }
     }
 }
 
