@@ -1,10 +1,7 @@
 // The .bwl layout, byte for byte, and what the reader makes of damaged files.
 #include <gtest/gtest.h>
 
-#include "model/wordlib.h"
-#include "support/libraryfixture.h"
-#include "support/recordingfeedback.h"
-#include "support/tempdir.h"
+#include "support/libraryfiletest.h"
 
 namespace {
 
@@ -16,26 +13,9 @@ std::string bytes(std::initializer_list<int> values)
     return out;
 }
 
-class WordLibFormat : public ::testing::Test
+class WordLibFormat : public LibraryFileTest
 {
 protected:
-    void SetUp() override
-    {
-        lib.SetFeedback(&feedback);
-        lib.Reset();
-        path = dir.file("lib.bwl");
-        lib.SetPathName(path);
-    }
-
-    // Loads path into a fresh library.
-    int reload(CWordLib &into)
-    {
-        into.SetFeedback(&feedback);
-        into.Reset();
-        into.SetPathName(path);
-        return into.Load();
-    }
-
     // A file made of the given header and a plain or scrambled stream, as written by hand.
     void writeFile(CWordLibFileHeader header, const std::string &stream)
     {
@@ -47,10 +27,6 @@ protected:
                        + std::string(34, '\0') + stream);
     }
 
-    TempDir dir;
-    RecordingFeedback feedback;
-    CWordLib lib;
-    std::string path;
 };
 
 TEST_F(WordLibFormat, NewLibraryIs252BytesWithTheDefaultHeader)
@@ -230,12 +206,7 @@ TEST_F(WordLibFormat, ReaderQuirks)
         CWordLibFileHeader::SetText(header.m_szEncrypt, "PLAIN!");
         header.m_nBodyLength = int32_t(c.stream.size());
         writeFile(header, c.stream);
-        CWordLib read;
-        read.SetFeedback(&feedback);
-        read.Reset();
-        read.SetPathName(path);
-        read.Load();
-        EXPECT_EQ(dump(read), c.expected) << c.name;
+        EXPECT_EQ(reloadDump(), c.expected) << c.name;
     }
 }
 

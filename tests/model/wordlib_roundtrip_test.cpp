@@ -7,10 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/wordlib.h"
-#include "support/libraryfixture.h"
-#include "support/recordingfeedback.h"
-#include "support/tempdir.h"
+#include "support/libraryfiletest.h"
 
 namespace {
 
@@ -46,27 +43,9 @@ uint16_t randomLesson(std::mt19937 &rng)
     return lesson;
 }
 
-class WordLibSave : public ::testing::Test
+class WordLibSave : public LibraryFileTest
 {
 protected:
-    void SetUp() override
-    {
-        lib.SetFeedback(&feedback);
-        lib.Reset();
-        path = dir.file("words.bwl");
-        lib.SetPathName(path);
-    }
-
-    std::string reloadDump()
-    {
-        CWordLib again;
-        again.SetFeedback(&feedback);
-        again.Reset();
-        again.SetPathName(path);
-        again.Load();
-        return dump(again);
-    }
-
     std::vector<std::string> filesInDir() const
     {
         std::vector<std::string> names;
@@ -75,11 +54,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    TempDir dir;
-    RecordingFeedback feedback;
-    CWordLib lib;
-    std::string path;
 };
 
 TEST_F(WordLibSave, RandomLibrariesRoundTrip)
