@@ -1,6 +1,6 @@
 #include "app/commandtable.h"
 
-#include "app/commandids.h"
+#include "platform/commandids.h"
 
 const std::vector<CommandInfo> &commandInfos()
 {

@@ -11,7 +11,7 @@
 #include <QToolBar>
 
 #include "app/commandactions.h"
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "app/messagerelay.h"
 #include "app/statuspanes.h"
 #include "app/toolbaricons.h"

@@ -12,7 +12,7 @@
 #include <QToolBar>
 
 #include "app/commandactions.h"
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "app/recentfilelist.h"
 #include "model/lexicariumdoc.h"
 #include "platform/filedialogs.h"

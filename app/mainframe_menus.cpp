@@ -7,7 +7,7 @@
 #include <QMenuBar>
 
 #include "app/commandactions.h"
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "app/recentfilelist.h"
 
 namespace {

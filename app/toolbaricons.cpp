@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "app/commandids.h"
+#include "platform/commandids.h"
 
 namespace ToolBarIcons {
 

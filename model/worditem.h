@@ -9,7 +9,6 @@ class CWordItem
 {
 public:
     CWordItem() = default;
-    virtual ~CWordItem() = default;
 
     std::string GetWord() const { return m_strWord; }
     std::string GetPhonetic() const { return m_strPhonetic; }

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "model/worditem.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "platform/messages.h"
 #include "views/celledit.h"
 #include "views/lexicariumview.h"

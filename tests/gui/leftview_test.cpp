@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/messages.h"

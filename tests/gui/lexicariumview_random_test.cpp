@@ -16,7 +16,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "model/entrystream.h"
 #include "platform/textcodec.h"
 #include "support/gridharness.h"

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "app/commandactions.h"
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "app/messagerelay.h"
 #include "app/statuspanes.h"
 #include "platform/filedialogs.h"
