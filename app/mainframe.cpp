@@ -176,6 +176,7 @@ void CMainFrame::handleFrameMessage(int message, quintptr wParam, quintptr lPara
         break;
     case WM_STATUS_POSITION:
         m_statusPanes->setPosition(valueAt(lParam), valueAt(wParam));
+        leftPane()->followEntry(valueAt(lParam));
         break;
     case WM_STATUS_SELECTED:
         m_statusPanes->setSelected(valueAt(lParam));

@@ -9,6 +9,7 @@
 #include "app/commandactions.h"
 #include "platform/commandids.h"
 #include "app/recentfilelist.h"
+#include "views/lexicariumview.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ const MenuLayout kMenus[] = {
     {"帮助(&H)", {ID_HELP_USAGE, ID_HELP_HOMEPAGE, ID_HELP_EMAIL, 0, ID_APP_ABOUT}},
 };
 
+// The grid's context menu is this menu again.
+const int kEditMenu = 1;
+
 } // namespace
 
 void CMainFrame::createMenus()
@@ -44,6 +48,8 @@ void CMainFrame::createMenus()
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommands);
         if (!m_fileMenu)
             m_fileMenu = menu;
+        else if (&layout == &kMenus[kEditMenu])
+            rightPane()->setContextMenuActions(menu->actions());
     }
     QAction *toolBarToggle = m_commands->action(ID_VIEW_TOOLBAR);
     toolBarToggle->setCheckable(true);

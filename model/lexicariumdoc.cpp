@@ -20,7 +20,10 @@ std::string fileNameOf(const std::string &path)
 
 } // namespace
 
-CLexicariumDoc::CLexicariumDoc() : m_strTitle(untitledName()), m_feedback(&silentFeedback())
+CLexicariumDoc::CLexicariumDoc()
+    : m_strTitle(untitledName()),
+      m_feedback(&silentFeedback()),
+      m_editor(m_wordLib, [this] { SetModifiedFlag(true); })
 {
     m_wordLib.Reset();
 }

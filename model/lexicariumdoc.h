@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/libraryeditor.h"
 #include "model/wordlib.h"
 
 class ModelFeedback;
@@ -54,6 +55,10 @@ public:
     // Title of a library that has no file yet.
     static const char *untitledName();
 
+    // Every change of the entries and the header goes through here; views read the
+    // library directly.
+    LibraryEditor &editor() { return m_editor; }
+
     CWordLib m_wordLib;
 
 private:
@@ -67,4 +72,5 @@ private:
     std::vector<CDocumentView *> m_views;
     std::function<void()> m_titleChanged;
     ModelFeedback *m_feedback;
+    LibraryEditor m_editor;
 };

@@ -1,35 +1,31 @@
 #include "views/celledit.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <limits>
 
 #include "platform/messages.h"
-
-namespace {
-
-const QKeyCombination kProgramKeys[] = {
-    Qt::CTRL | Qt::Key_A,          Qt::CTRL | Qt::Key_C,         Qt::CTRL | Qt::Key_F,
-    Qt::CTRL | Qt::Key_I,          Qt::CTRL | Qt::Key_N,         Qt::CTRL | Qt::Key_O,
-    Qt::CTRL | Qt::Key_P,          Qt::CTRL | Qt::Key_S,         Qt::CTRL | Qt::Key_V,
-    Qt::CTRL | Qt::Key_X,          Qt::CTRL | Qt::Key_Delete,    Qt::SHIFT | Qt::Key_Delete,
-    Qt::CTRL | Qt::Key_Insert,     Qt::SHIFT | Qt::Key_Insert,   Qt::ALT | Qt::Key_Backspace,
-    Qt::CTRL | Qt::Key_Z,          Qt::Key_F6,                   Qt::SHIFT | Qt::Key_F6,
-};
-
-} // namespace
 
 CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view(view)
 {
     setObjectName(QStringLiteral("cellEdit"));
     setFrame(false);
+    // A field may be longer than a line edit holds by default; cutting it would change
+    // what the user never touched.
+    setMaxLength(std::numeric_limits<int>::max());
+    // The grid's context menu is the program's; the line edit's own would offer undo and
+    // shortcuts that mean whole-entry commands here.
+    setContextMenuPolicy(Qt::NoContextMenu);
     setGeometry(0, 0, 100, 25);
     hide();
 }
 
-bool CCellEdit::isProgramAccelerator(const QKeyCombination &key)
+// The keys of the actions that the window holds: its menus' and toolbar's commands.
+bool CCellEdit::isProgramAccelerator(const QKeyCombination &key) const
 {
-    const QKeyCombination plain(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
-    for (const QKeyCombination &k : kProgramKeys) {
-        if (k == plain)
+    const QKeySequence pressed(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
+    for (const QAction *action : window()->actions()) {
+        if (action->shortcuts().contains(pressed))
             return true;
     }
     return false;

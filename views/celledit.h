@@ -16,7 +16,7 @@ public:
     explicit CCellEdit(QObject *view, QWidget *parent);
 
     // True for the keys that belong to the program's commands, never to the editor.
-    static bool isProgramAccelerator(const QKeyCombination &key);
+    bool isProgramAccelerator(const QKeyCombination &key) const;
 
 protected:
     bool event(QEvent *event) override;

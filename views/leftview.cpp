@@ -91,6 +91,27 @@ bool CLeftView::RemoveWordNode(CWordItem *item)
     return removed;
 }
 
+void CLeftView::followEntry(int row)
+{
+    const auto &list = m_doc->m_wordLib.m_wordList;
+    const CWordItem *item = row >= 1 && row <= int(list.size()) ? list[size_t(row - 1)].get() : nullptr;
+    const QModelIndex node = item ? m_model->FindWordNode(item) : QModelIndex();
+    if (node == currentIndex())
+        return;
+    m_bUpdating = true;
+    // Making a node current scrolls to it, and scrolling opens the groups above it.
+    const bool autoScrolling = hasAutoScroll();
+    setAutoScroll(false);
+    if (node.isValid())
+        selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clear();
+    setAutoScroll(autoScrolling);
+    if (node.isValid() && isExpanded(node.parent()) && isExpanded(node.parent().parent()))
+        scrollTo(node);
+    m_bUpdating = false;
+}
+
 int CLeftView::positionOf(const CWordItem *item)
 {
     return m_positions.positionOf(item, m_doc->m_wordLib.m_wordList);

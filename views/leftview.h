@@ -39,6 +39,10 @@ public:
 
     bool AddWordNode(CWordItem *item);
     bool RemoveWordNode(CWordItem *item);
+    // Makes the node of the entry at this 1-based position the current one, as the word
+    // list's current entry; no node for 0. Asks nothing of the word list in return and
+    // opens no closed group.
+    void followEntry(int row);
     // The entry's 1-based position in the library, 0 when it is not there.
     int positionOf(const CWordItem *item);
     // The context menu's actions, in order (null for the separator).

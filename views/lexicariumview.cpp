@@ -24,20 +24,23 @@ CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     updateScrollSize();
     setFocusPolicy(Qt::StrongFocus);
     m_edit = new CCellEdit(this, viewport());
-    if (m_pDocument)
+    if (m_pDocument) {
         m_pDocument->AddView(this);
+        m_pDocument->editor().addObserver(this);
+    }
 }
 
 CLexicariumView::~CLexicariumView()
 {
-    if (m_pDocument)
+    if (m_pDocument) {
+        m_pDocument->editor().removeObserver(this);
         m_pDocument->RemoveView(this);
+    }
 }
 
 void CLexicariumView::OnInitialUpdate()
 {
     m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
-    m_nRows = entryCount() + 1;
     updateScrollSize();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -52,6 +55,7 @@ void CLexicariumView::OnInitialUpdate()
     SendMessage(mainMessageWindow(), WM_STATUS_POSITION, &m_nCurCol, &m_nCurRow);
     int selected = m_selection.size();
     SendMessage(mainMessageWindow(), WM_STATUS_SELECTED, nullptr, &selected);
+    sendTotal();
     viewport()->update();
     emit commandStateChanged();
 }
@@ -107,11 +111,14 @@ int CLexicariumView::entryCount() const
 
 bool CLexicariumView::event(QEvent *event)
 {
-    // While editing, Tab moves the editor instead of the focus.
-    if (event->type() == QEvent::KeyPress && m_bEditing
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab) {
-        keyPressEvent(static_cast<QKeyEvent *>(event));
-        return true;
+    // While editing, Tab moves the editor instead of the focus; Shift+Tab is Tab with
+    // Shift held, as in the editor.
+    if (event->type() == QEvent::KeyPress && m_bEditing) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+            return true;
+        }
     }
     if (PrivateMessage::isPrivate(event) && onPrivateMessage(static_cast<PrivateMessage *>(event)))
         return true;

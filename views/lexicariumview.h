@@ -7,18 +7,23 @@
 #include <vector>
 
 #include "model/lexicariumdoc.h"
+#include "model/libraryobserver.h"
 #include "platform/commandtarget.h"
 #include "views/gridgeometry.h"
 #include "views/selectionlist.h"
 
 class CCellEdit;
+class QAction;
 class CWordItem;
 class PrivateMessage;
 
 // The word grid: a header row, a number column and the word, transcription, meaning and
 // lesson of every entry, drawn by hand. The header and the number column scroll with the
 // entries. The borders of the data columns can be dragged with the mouse.
-class CLexicariumView : public QAbstractScrollArea, public CDocumentView, public CommandTarget
+class CLexicariumView : public QAbstractScrollArea,
+                        public CDocumentView,
+                        public LibraryObserver,
+                        public CommandTarget
 {
     Q_OBJECT
 
@@ -31,13 +36,12 @@ public:
 
     // Draws the part of the grid inside clip; painter and clip are in scrolled coordinates.
     void OnDraw(QPainter &painter, const QRect &clip);
-    // Draws one entry row over what is there, filling its cells; painter as for OnDraw.
-    void DrawRow(QPainter &painter, int row, bool selected);
-    // Repaints one entry row at once, shown selected or not whatever the selection says.
-    void repaintRow(int row, bool selected);
 
     // The entry commands of the grid, offered by the main window while the grid is active.
     bool handlesCommand(int id) const override;
+    // The commands of the context menu, separators included, as the main window's Edit
+    // menu holds them.
+    void setContextMenuActions(const QList<QAction *> &actions) { m_contextActions = actions; }
     bool isCommandEnabled(int id) const override;
     void onCommand(int id) override;
 
@@ -63,12 +67,13 @@ public:
     int currentRow() const { return m_nCurRow; }
     int currentColumn() const { return m_nCurCol; }
     bool isEditing() const { return m_bEditing; }
-    int rowCount() const { return m_nRows; }
+    // The grid's rows: the header and one per entry.
+    int rowCount() const { return entryCount() + 1; }
     const SelectionList &selection() const { return m_selection; }
     CCellEdit *cellEditor() const { return m_edit; }
 
     QPoint scrollPosition() const;
-    QSize scrollSize() const { return m_grid.scrollSize(m_nRows); }
+    QSize scrollSize() const { return m_grid.scrollSize(rowCount()); }
     const GridGeometry &gridGeometry() const { return m_grid; }
 
 signals:
@@ -98,7 +103,6 @@ protected:
     // The viewport rectangle of a grid row, across the whole viewport.
     QRect viewportRowRect(int row) const;
 
-    int m_nRows = 21;
     int m_nCurCol = 0;
     int m_nCurRow = 0;
     bool m_bEditing = false;
@@ -122,7 +126,6 @@ private:
     void drawNumberButtons(QPainter &painter, const QRect &clip);
     void drawHeader(QPainter &painter);
     void drawEntry(QPainter &painter, int row, bool selected);
-    bool shownSelected(int row) const;
     int entryCount() const;
 
     void beginDrag(int border, int x);
@@ -142,14 +145,23 @@ private:
     // Editing
     CWordItem *entryAt(int row) const;
     void onCellMessage(int message);
-    bool commitText(CWordItem *item, int column, const QString &text);
-    void commitWord(CWordItem *item, const std::string &word);
-    bool commitLesson(CWordItem *item, const QString &text);
+    void giveEditorFocus();
+    bool commitText(int row, int column, const QString &text);
+    bool commitLesson(int row, const QString &text);
+    bool accepted(LibraryEditor::Result result, int column);
     void refuse(const QString &text);
-    void setModified();
+    void finishDeletion(int row);
+    // Changes of the library, whoever made them
+    void entriesInserted(int first, int count) override;
+    void entriesAboutToBeRemoved(const std::vector<int> &positions) override;
+    void entriesRemoved(const std::vector<int> &positions) override;
+    void entryAboutToBeRefiled(int position) override;
+    void entryRefiled(int position) override;
+    void entryChanged(int position) override;
+    void headerChanged(bool nameChanged) override;
     void sendTree(int message, CWordItem *item);
+    void sendTotal();
     void afterRowCountChanged();
-    void finishDeletion(int deleted, int row);
 
     CLexicariumDoc *m_pDocument;
     CCellEdit *m_edit = nullptr;
@@ -157,6 +169,5 @@ private:
     // While a column border is dragged the grid stays as it was when the drag began and
     // only the tracking line moves over this picture of it.
     QPixmap m_dragSnapshot;
-    int m_nRepaintRow = 0;            // a row repaintRow() is painting, 0 when none
-    bool m_bRepaintSelected = false;
+    QList<QAction *> m_contextActions;
 };

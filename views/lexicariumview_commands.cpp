@@ -9,16 +9,6 @@
 #include "views/celledit.h"
 #include "views/lexicariumview.h"
 
-namespace {
-
-// The "编辑(&E)" menu of the main window, shown again as the grid's context menu.
-const int kContextMenu[] = {
-    ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_WORD_DELETE, ID_WORD_ADD, ID_WORD_INSERT, 0,
-    ID_EDIT_SELECT_ALL, 0, ID_FIND_TEXT, ID_FIND_WORD, 0, ID_LIBRARY_INFO,
-};
-
-} // namespace
-
 bool CLexicariumView::handlesCommand(int id) const
 {
     switch (id) {
@@ -44,7 +34,7 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_WORD_ADD: return true;
     case ID_WORD_INSERT: return m_nCurRow > 0;
     case ID_WORD_DELETE: return !m_selection.isEmpty();
-    case ID_EDIT_SELECT_ALL: return m_nRows > 1;
+    case ID_EDIT_SELECT_ALL: return entryCount() > 0;
     default: return false;   // the clipboard, find and library information come later
     }
 }
@@ -67,13 +57,7 @@ void CLexicariumView::contextMenuEvent(QContextMenuEvent *event)
     emit commandStateChanged();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("wordListContextMenu"));
-    for (int id : kContextMenu) {
-        if (id == 0) {
-            menu.addSeparator();
-        } else if (QAction *a = window()->findChild<QAction *>(QStringLiteral("command%1").arg(id))) {
-            menu.addAction(a);
-        }
-    }
+    menu.addActions(m_contextActions);
     if (!menu.actions().isEmpty())
         menu.exec(event->globalPos());
 }

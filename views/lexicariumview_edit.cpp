@@ -1,9 +1,9 @@
 // The in-place editor: placing it, storing its text, and the entry commands that add,
-// insert and delete entries.
+// insert and delete entries. The entries themselves change only through the document's
+// library editor; what follows from a change is in lexicariumview_notify.cpp.
 #include <QScrollBar>
 #include <algorithm>
 
-#include "model/entrystream.h"
 #include "model/worditem.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
@@ -13,22 +13,18 @@
 
 namespace {
 
-// The key the tree files an entry under: its first byte, or "1" for an empty word.
-char groupKey(const std::string &word)
-{
-    return word.empty() ? '1' : word[0];
-}
-
-bool sameIgnoringCase(char a, char b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return lower(a) == lower(b);
-}
-
 QString fieldCaption(int column)
 {
     static const char *const names[] = {"", "单词", "音标", "词义", "课号"};
     return QString::fromUtf8(names[column]);
+}
+
+EntryStream::Field fieldOf(int column)
+{
+    static const EntryStream::Field fields[] = {EntryStream::Field::Word, EntryStream::Field::Word,
+                                                EntryStream::Field::Phonetic,
+                                                EntryStream::Field::Meaning, EntryStream::Field::Lesson};
+    return fields[column];
 }
 
 } // namespace
@@ -71,84 +67,64 @@ void CLexicariumView::PlaceEditor()
     sendPosition();
 }
 
+// One click and typing works: the editor takes the focus with the caret after the text.
+void CLexicariumView::giveEditorFocus()
+{
+    if (m_edit->isHidden())
+        return;
+    m_edit->setFocus(Qt::MouseFocusReason);
+    m_edit->end(false);
+}
+
 void CLexicariumView::CommitEdit()
 {
-    CWordItem *item = entryAt(m_nCurRow);
-    if (!item || m_nCurCol < 1 || m_nCurCol > 4)
+    if (!entryAt(m_nCurRow) || m_nCurCol < 1 || m_nCurCol > 4)
         return;
     // Unchanged text leaves the field alone, even bytes that do not decode cleanly.
     const QString text = m_edit->text();
     if (text == m_placedText)
         return;
-    if (commitText(item, m_nCurCol, text))
+    if (commitText(m_nCurRow, m_nCurCol, text))
         m_placedText = text;
 }
 
 // Stores text into one field; refuses, with a message and the old value kept, what the
 // library cannot hold.
-bool CLexicariumView::commitText(CWordItem *item, int column, const QString &text)
+bool CLexicariumView::commitText(int row, int column, const QString &text)
 {
     if (column == 4)
-        return commitLesson(item, text);
+        return commitLesson(row, text);
     std::string bytes;
     if (!TextCodec::toGbk(text, &bytes)) {
         refuse(QStringLiteral("%1中有 GBK 编码无法表示的字符，不能保存到词库中。原来的%1没有改变。")
                    .arg(fieldCaption(column)));
         return false;
     }
-    if (!EntryStream::textIsStorable(bytes)) {
-        refuse(QStringLiteral("%1中不能含有字符“$”，词库文件无法保存这个字符。原来的%1没有改变。")
-                   .arg(fieldCaption(column)));
-        return false;
-    }
-    if (column == 1) {
-        commitWord(item, bytes);
-        return true;
-    }
-    const std::string &old = column == 2 ? item->phonetic() : item->meaning();
-    if (bytes != old) {
-        if (column == 2)
-            item->SetPhonetic(bytes);
-        else
-            item->SetMeaning(bytes);
-        setModified();
-    }
-    return true;
+    return accepted(m_pDocument->editor().setText(row - 1, fieldOf(column), bytes), column);
 }
 
-// A word whose first letter moves it to another group of the tree is taken out of the
-// tree before the change and put back after it.
-void CLexicariumView::commitWord(CWordItem *item, const std::string &word)
-{
-    if (word == item->word())
-        return;
-    if (sameIgnoringCase(groupKey(item->word()), groupKey(word))) {
-        item->SetWord(word);
-    } else {
-        sendTree(WM_TREE_REMOVE_WORD, item);
-        item->SetWord(word);
-        sendTree(WM_TREE_ADD_WORD, item);
-    }
-    setModified();
-}
-
-bool CLexicariumView::commitLesson(CWordItem *item, const QString &text)
+bool CLexicariumView::commitLesson(int row, const QString &text)
 {
     uint16_t value = 0;
     if (!ParseLesson(text.toStdString(), &value)) {
         refuse(QStringLiteral("数据无效！"));
         return false;
     }
-    if (!EntryStream::lessonIsStorable(value)) {
+    if (m_pDocument->editor().setLesson(row - 1, value) == LibraryEditor::Result::LessonNotStorable) {
         refuse(QStringLiteral("课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的课号没有改变。")
                    .arg(value));
         return false;
     }
-    if (value != item->GetLesson()) {
-        item->SetLesson(value);
-        setModified();
-    }
     return true;
+}
+
+bool CLexicariumView::accepted(LibraryEditor::Result result, int column)
+{
+    if (result != LibraryEditor::Result::TextNotStorable)
+        return true;
+    refuse(QStringLiteral("%1中不能含有字符“$”，词库文件无法保存这个字符。原来的%1没有改变。")
+               .arg(fieldCaption(column)));
+    return false;
 }
 
 bool CLexicariumView::ParseLesson(const std::string &text, uint16_t *value)
@@ -161,39 +137,21 @@ void CLexicariumView::refuse(const QString &text)
     MessageBox::show(this, text);
 }
 
-void CLexicariumView::setModified()
-{
-    m_pDocument->SetModifiedFlag(true);
-}
-
-void CLexicariumView::sendTree(int message, CWordItem *item)
-{
-    SendMessage(mainMessageWindow(), message, nullptr, item);
-}
-
-void CLexicariumView::afterRowCountChanged()
-{
-    updateScrollSize();
-    viewport()->update();
-}
-
 void CLexicariumView::InsertItem(Where where)
 {
     CommitEdit();
-    auto &list = m_pDocument->m_wordLib.m_wordList;
-    size_t index = list.size();
+    const auto &list = m_pDocument->m_wordLib.m_wordList;
+    int index = int(list.size());
     if (where == Where::AfterCurrent && m_nCurRow >= 1 && m_nCurRow <= int(list.size()))
-        index = size_t(m_nCurRow);
+        index = m_nCurRow;
     auto item = std::make_unique<CWordItem>();
-    item->SetLesson(index > 0 ? list[index - 1]->GetLesson() : 1);
-    CWordItem *added = item.get();
-    list.insert(list.begin() + std::ptrdiff_t(index), std::move(item));
+    item->SetLesson(index > 0 ? list[size_t(index - 1)]->GetLesson() : 1);
+    LibraryEditor::Entries entries;
+    entries.push_back(std::move(item));
+    m_pDocument->editor().insertEntries(index, std::move(entries));
 
-    ++m_nRows;
-    afterRowCountChanged();
     m_nCurCol = 1;
-    sendTree(WM_TREE_ADD_WORD, added);
-    m_nCurRow = int(index) + 1;
+    m_nCurRow = index + 1;
     ClearSelection(true);
     setSingleSelection(m_nCurRow);
     sendSelectionCount();
@@ -206,57 +164,46 @@ void CLexicariumView::DeleteSelection()
     if (m_selection.isEmpty())
         return;
     m_selection.sortAscending();
-    auto &list = m_pDocument->m_wordLib.m_wordList;
-    // Tell the tree about every entry first, while all of them still exist, then remove
-    // them in one pass: deleting one by one would move the list's tail once per entry.
-    std::vector<bool> doomed(list.size(), false);
+    std::vector<int> positions;
+    positions.reserve(size_t(m_selection.size()));
     int lastRow = 0;
     for (int row : m_selection.rows()) {
-        if (row < 1 || row > int(list.size()) || doomed[size_t(row - 1)])
-            continue;
-        sendTree(WM_TREE_REMOVE_WORD, list[size_t(row - 1)].get());
-        doomed[size_t(row - 1)] = true;
-        lastRow = row;
+        if (entryAt(row)) {
+            positions.push_back(row - 1);
+            lastRow = std::max(lastRow, row);
+        }
     }
-    size_t next = 0;
-    const int deleted = int(std::count(doomed.begin(), doomed.end(), true));
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto &) { return doomed[next++]; }),
-               list.end());
+    const int deleted = m_pDocument->editor().removeEntries(std::move(positions));
     // The entry just before the place of the last one deleted becomes current.
-    finishDeletion(deleted, lastRow - deleted);
+    finishDeletion(lastRow - deleted);
 }
 
 void CLexicariumView::DeleteItemAt(int index)
 {
-    auto &list = m_pDocument->m_wordLib.m_wordList;
-    if (index < 0 || index >= int(list.size()))
+    if (!entryAt(index + 1))
         return;
-    sendTree(WM_TREE_REMOVE_WORD, list[size_t(index)].get());
-    list.erase(list.begin() + index);
+    m_pDocument->editor().removeEntries({index});
     // The entry that was current stays current, one row up; the editor's text is dropped.
-    finishDeletion(1, index + 1);
+    finishDeletion(index + 1);
 }
 
 // After entries were taken out: row becomes the current and only selected entry with the
 // editor on its word, or, when the library is now empty, there is no current cell.
-void CLexicariumView::finishDeletion(int deleted, int row)
+void CLexicariumView::finishDeletion(int row)
 {
-    m_nRows -= deleted;
-    updateScrollSize();
     m_selection.clear();
-    if (m_nRows < 2) {
+    if (entryCount() == 0) {
         hideEditor();
         m_bEditing = false;
         m_nCurRow = m_nCurCol = 0;
         sendPosition();
     } else {
-        m_nCurRow = std::max(1, std::min(m_nRows - 1, row));
+        m_nCurRow = std::clamp(row, 1, entryCount());
         setSingleSelection(m_nCurRow);
         m_nCurCol = 1;
         PlaceEditor();
     }
     viewport()->update();
-    setModified();
     sendSelectionCount();
 }
 
@@ -264,6 +211,7 @@ void CLexicariumView::finishDeletion(int deleted, int row)
 // nothing moves, neither happens.
 void CLexicariumView::onCellMessage(int message)
 {
+    const int last = entryCount();
     int row = m_nCurRow, column = m_nCurCol;
     switch (message) {
     case WM_EDIT_CTRL_ENTER:
@@ -275,7 +223,7 @@ void CLexicariumView::onCellMessage(int message)
     case WM_EDIT_NEXT_CELL:
         if (column < 4)
             ++column;
-        else if (row < m_nRows - 1)
+        else if (row < last)
             column = 1, ++row;
         break;
     case WM_EDIT_CTRL_BACK:
@@ -295,7 +243,7 @@ void CLexicariumView::onCellMessage(int message)
             --row;
         break;
     case WM_EDIT_CELL_DOWN:
-        if (row < m_nRows - 1)
+        if (row < last)
             ++row;
         break;
     default:

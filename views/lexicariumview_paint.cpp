@@ -4,7 +4,6 @@
 
 #include "model/worditem.h"
 #include "platform/drawing.h"
-#include "platform/messages.h"
 #include "platform/textcodec.h"
 #include "views/lexicariumview.h"
 
@@ -52,17 +51,14 @@ void CLexicariumView::OnDraw(QPainter &painter, const QRect &clip)
 
     const int h = m_grid.m_nRowHeight;
     const int first = std::max(1, clip.top() / h);
-    const int last = std::min({m_nRows - 1, clip.bottom() / h, entryCount()});
+    const int last = std::min(entryCount(), clip.bottom() / h);
     for (int row = first; row <= last; ++row)
-        drawEntry(painter, row, shownSelected(row));
-
-    int total = entryCount();
-    SendMessage(mainMessageWindow(), WM_STATUS_TOTAL, nullptr, &total);
+        drawEntry(painter, row, isSelected(row));
 }
 
 void CLexicariumView::fillBands(QPainter &painter, const QRect &clip)
 {
-    const int gridBottom = m_nRows * m_grid.m_nRowHeight;
+    const int gridBottom = rowCount() * m_grid.m_nRowHeight;
     painter.fillRect(QRect(0, 0, m_grid.width(), m_grid.m_nRowHeight) & clip, kButtonFace);
     painter.fillRect(QRect(0, 0, m_grid.x1(), gridBottom) & clip, kButtonFace);
 }
@@ -71,13 +67,13 @@ void CLexicariumView::drawGridLines(QPainter &painter, const QRect &clip)
 {
     const int h = m_grid.m_nRowHeight;
     const int w = m_grid.width();
-    const int gridBottom = m_nRows * h;
+    const int gridBottom = rowCount() * h;
     painter.setPen(Qt::black);
     Drawing::hLine(painter, 0, w, h);
     vLineIn(painter, clip, m_grid.x1(), 0, gridBottom);
 
     painter.setPen(kGridLine);
-    const int last = std::min(m_nRows, clip.bottom() / h);
+    const int last = std::min(rowCount(), clip.bottom() / h);
     for (int i = std::max(1, clip.top() / h); i <= last; ++i)
         Drawing::hLine(painter, 0, w, i * h);
     for (int x : {m_grid.x1(), m_grid.x2(), m_grid.x3(), m_grid.x4(), m_grid.x5()})
@@ -87,7 +83,7 @@ void CLexicariumView::drawGridLines(QPainter &painter, const QRect &clip)
 void CLexicariumView::drawNumberButtons(QPainter &painter, const QRect &clip)
 {
     const int h = m_grid.m_nRowHeight;
-    const int last = std::min(m_nRows - 1, clip.bottom() / h);
+    const int last = std::min(rowCount() - 1, clip.bottom() / h);
     painter.setPen(Qt::black);
     for (int i = std::max(1, clip.top() / h); i <= last; ++i) {
         Drawing::hLine(painter, 0, m_grid.x1(), i * h);
@@ -131,43 +127,4 @@ void CLexicariumView::drawEntry(QPainter &painter, int row, bool selected)
     }
     painter.setFont(m_fontText);
     Drawing::cellText(painter, lesson, QString::number(item.GetLesson()), Drawing::AlignCenter);
-}
-
-void CLexicariumView::DrawRow(QPainter &painter, int row, bool selected)
-{
-    if (row < 1 || row > entryCount())
-        return;
-    const CWordItem &item = *m_pDocument->m_wordLib.m_wordList[size_t(row - 1)];
-    const QColor brush = selected ? kSelection : kBackground;
-    painter.setPen(selected ? Qt::white : Qt::black);
-    painter.setFont(m_fontText);
-    Drawing::cellText(painter, m_grid.numberRect(row), QString::number(row), Drawing::AlignCenter);
-
-    const std::string *texts[] = {&item.word(), &item.phonetic(), &item.meaning()};
-    const QFont *fonts[] = {&m_fontWord, &m_fontPhonetic, &m_fontText};
-    for (int column = 1; column <= 3; ++column) {
-        const QRect cell = shrunk(m_grid.cellRect(row, column));
-        painter.fillRect(cell, brush);
-        painter.setFont(*fonts[column - 1]);
-        Drawing::cellText(painter, cell, TextCodec::fromGbk(*texts[column - 1]), Drawing::AlignLeft);
-    }
-    const QRect lesson = shrunk(m_grid.cellRect(row, 4));
-    painter.fillRect(lesson, brush);
-    painter.setFont(m_fontText);
-    Drawing::cellText(painter, lesson, QString::number(item.GetLesson()), Drawing::AlignCenter);
-}
-
-// Qt paints only inside paint events, so a single row goes through the normal paint path
-// restricted to that row, with its selected state overridden for this one paint.
-void CLexicariumView::repaintRow(int row, bool selected)
-{
-    m_nRepaintRow = row;
-    m_bRepaintSelected = selected;
-    viewport()->repaint(viewportRowRect(row));
-    m_nRepaintRow = 0;
-}
-
-bool CLexicariumView::shownSelected(int row) const
-{
-    return row == m_nRepaintRow ? m_bRepaintSelected : isSelected(row);
 }

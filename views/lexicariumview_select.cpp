@@ -15,8 +15,10 @@ void CLexicariumView::onCellPress(QMouseEvent *event)
     const GridHit hit = m_grid.hitTest(toLogical(event->position().toPoint()));
     if (hit.row < 1 || hit.column > 4)
         dropCurrentCell();
-    else if (hit.row > m_nRows - 1)
+    else if (hit.row > entryCount()) {
         InsertItem(Where::AtEnd);
+        giveEditorFocus();
+    }
     else
         clickEntry(hit.row, hit.column, event->modifiers());
 }
@@ -68,6 +70,7 @@ void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modi
     }
     m_bEditing = true;
     PlaceEditor();
+    giveEditorFocus();
 }
 
 void CLexicariumView::ClearSelection(bool repaint)
@@ -88,7 +91,7 @@ void CLexicariumView::ClearSelection(bool repaint)
 void CLexicariumView::SelectAll()
 {
     m_selection.clear();
-    for (int row = 1; row <= m_nRows - 1; ++row)
+    for (int row = 1; row <= entryCount(); ++row)
         m_selection.pushBack(row);
     sendSelectionCount();
     viewport()->update();
@@ -96,7 +99,7 @@ void CLexicariumView::SelectAll()
 
 void CLexicariumView::SelectItem(int row)
 {
-    if (row < 1 || row > m_nRows - 1)
+    if (row < 1 || row > entryCount())
         return;   // the senders compute rows from the library; a stale one changes nothing
     m_nCurRow = row;
     m_nCurCol = 1;
@@ -116,10 +119,10 @@ void CLexicariumView::setSingleSelection(int row)
 
 void CLexicariumView::keyPressEvent(QKeyEvent *event)
 {
-    if (m_bEditing && event->key() == Qt::Key_Tab) {
+    if (m_bEditing && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
         if (m_nCurCol < 4) {
             ++m_nCurCol;
-        } else if (m_nCurRow < m_nRows - 1) {
+        } else if (m_nCurRow < entryCount()) {
             m_nCurCol = 1;
             ++m_nCurRow;
         } else {

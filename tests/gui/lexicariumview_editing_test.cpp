@@ -40,49 +40,49 @@ TEST(GridEditing, ClicksAndCellMovesFollowTheRules)
 {
     const ScriptCase cases[] = {
         {"a click on the number cell edits the word", 5, "", "click 3 0",
-         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus view
+         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5
 tree -
 status pos row 3 col 1 | sel 1
 boxes -
 modified 0)"},
         {"a plain click makes the clicked entry the only selected one", 5, "click 2 1; ctrl 4 1", "click 5 3",
-         R"(cur 5/3 editing sel [5] editor 5/3 'm5' focus view
+         R"(cur 5/3 editing sel [5] editor 5/3 'm5' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5
 tree -
 status pos row 5 col 3 | sel 1
 boxes -
 modified 0)"},
         {"a ctrl click puts its entry at the head of the selection", 5, "click 2 1; ctrl 4 1", "ctrl 1 4",
-         R"(cur 1/4 editing sel [1 4 2] editor 1/4 '1' focus view
+         R"(cur 1/4 editing sel [1 4 2] editor 1/4 '1' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5
 tree -
 status pos row 1 col 4 | sel 3
 boxes -
 modified 0)"},
         {"a ctrl click on a selected entry deselects it and keeps the editor on it", 5, "click 2 1; ctrl 4 1", "ctrl 4 2",
-         R"(cur 4/2 editing sel [2] editor 4/2 'p4' focus view
+         R"(cur 4/2 editing sel [2] editor 4/2 'p4' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5
 tree -
 status pos row 4 col 2 | sel 1
 boxes -
 modified 0)"},
         {"a shift click moves the editor and leaves the selection", 8, "click 2 1; ctrl 4 1", "shift 7 1",
-         R"(cur 7/1 editing sel [4 2] editor 7/1 'w7' focus view
+         R"(cur 7/1 editing sel [4 2] editor 7/1 'w7' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
 tree -
 status pos row 7 col 1 | sel -
 boxes -
 modified 0)"},
         {"a click stores the typed text into the cell it leaves", 5, "click 2 1; edit; type x", "click 4 3",
-         R"(cur 4/3 editing sel [4] editor 4/3 'm4' focus view
+         R"(cur 4/3 editing sel [4] editor 4/3 'm4' focus editor
 entries w1:1 w2x:2 w3:3 w4:4 w5:5
 tree -
 status pos row 4 col 3 | sel 1
 boxes -
 modified 1)"},
         {"a header click drops the current cell and the typed text", 5, "click 2 1; edit; type zzz", "header; click 3 1",
-         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus view
+         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5
 tree -
 status pos row 0 col 0, row 3 col 1 | sel 0, 1
@@ -96,7 +96,7 @@ status pos row 0 col 0 | sel 0
 boxes -
 modified 0)"},
         {"a click below an empty library adds entry 1 in lesson 1", 0, "", "below",
-         R"(cur 1/1 editing sel [1] editor 1/1 '' focus view
+         R"(cur 1/1 editing sel [1] editor 1/1 '' focus editor
 entries :1
 tree +''
 status pos row 1 col 1 | sel 1
@@ -110,7 +110,7 @@ status pos - | sel 3
 boxes -
 modified 0)"},
         {"a plain click after select all selects one entry", 3, "cmd 32774", "click 3 1",
-         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus view
+         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus editor
 entries w1:1 w2:2 w3:3
 tree -
 status pos row 3 col 1 | sel 1
@@ -123,14 +123,14 @@ tree -
 status pos row 2 col 1 | sel -
 boxes -
 modified 0)"},
-        {"tab in the grid at the last lesson does nothing", 3, "click 3 4", "key Tab",
+        {"tab in the grid at the last lesson does nothing", 3, "click 3 4; focus view", "key Tab",
          R"(cur 3/4 editing sel [3] editor 3/4 '3' focus view
 entries w1:1 w2:2 w3:3
 tree -
 status pos - | sel -
 boxes -
 modified 0)"},
-        {"enter in the grid is ignored", 3, "click 2 2", "key Return",
+        {"enter in the grid is ignored", 3, "click 2 2; focus view", "key Return",
          R"(cur 2/2 editing sel [2] editor 2/2 'p2' focus view
 entries w1:1 w2:2 w3:3
 tree -
@@ -273,7 +273,7 @@ TEST(GridEditing, EntryCommandsRenumberTheEntriesAndMoveTheCurrentCell)
 {
     const ScriptCase cases[] = {
         {"insert after entry 4 of 10 copies its lesson", 10, "click 4 2", "cmd 32772",
-         R"(cur 5/1 editing sel [5] editor 5/1 '' focus view
+         R"(cur 5/1 editing sel [5] editor 5/1 '' focus editor
 entries w1:1 w2:2 w3:3 w4:4 :4 w5:5 w6:6 w7:7 w8:8 w9:9 w10:10
 tree +''
 status pos row 5 col 1 | sel 1
@@ -294,21 +294,21 @@ status pos row 1 col 1 | sel 1
 boxes -
 modified 0)"},
         {"deleting entries 2 and 5 of 8 makes the former entry 4 current", 8, "click 2 1; ctrl 5 1", "cmd 32773",
-         R"(cur 3/1 editing sel [3] editor 3/1 'w4' focus view
+         R"(cur 3/1 editing sel [3] editor 3/1 'w4' focus editor
 entries w1:1 w3:3 w4:4 w6:6 w7:7 w8:8
 tree -'w2', -'w5'
 status pos row 3 col 1 | sel 1
 boxes -
 modified 1)"},
         {"deleting the last two entries makes the entry above them current", 5, "click 4 1; ctrl 5 1", "cmd 32773",
-         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus view
+         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus editor
 entries w1:1 w2:2 w3:3
 tree -'w4', -'w5'
 status pos row 3 col 1 | sel 1
 boxes -
 modified 1)"},
         {"deleting the first entry makes the new first entry current", 3, "click 1 2", "cmd 32773",
-         R"(cur 1/1 editing sel [1] editor 1/1 'w2' focus view
+         R"(cur 1/1 editing sel [1] editor 1/1 'w2' focus editor
 entries w2:2 w3:3
 tree -'w1'
 status pos row 1 col 1 | sel 1
@@ -337,14 +337,14 @@ status pos row 4 col 1 | sel 1
 boxes -
 modified 1)"},
         {"the tree selects an entry", 5, "click 1 2; ctrl 2 1", "msg 7F3A 4",
-         R"(cur 4/1 editing sel [4] editor 4/1 'w4' focus view
+         R"(cur 4/1 editing sel [4] editor 4/1 'w4' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5
 tree -
 status pos row 4 col 1 | sel 1
 boxes -
 modified 0)"},
         {"the tree deletes an entry by selecting and deleting it", 5, "click 1 1", "msg 7F3F 3",
-         R"(cur 2/1 editing sel [2] editor 2/1 'w2' focus view
+         R"(cur 2/1 editing sel [2] editor 2/1 'w2' focus editor
 entries w1:1 w2:2 w4:4 w5:5
 tree -'w3'
 status pos row 3 col 1, row 2 col 1 | sel 1, 1
@@ -523,9 +523,11 @@ TEST(GridEditing, SelectingAnEntryScrollsItIntoSight)
 TEST(GridEditing, PlacingTheEditorScrollsItsCellIntoSightSideways)
 {
     GridHarness h;
-    h.open(numbered(3), QSize(300, 200));
+    // Narrower than the meaning column's right part and the word column together, so that
+    // moving between them scrolls both ways.
+    h.open(numbered(3), QSize(280, 200));
     const int width = h.viewport()->width();
-    ASSERT_LT(width, h.grid().x4());
+    ASSERT_LT(width, h.grid().x4() - h.grid().x2());
     const struct { int row, column; bool tab; const char *where; } steps[] = {
         {1, 2, false, "same"}, {1, 3, false, "right"}, {2, 3, false, "same"}, {2, 2, false, "left"},
         {2, 3, true, "right"}, {2, 4, true, "right"}, {3, 1, true, "left"}, {3, 3, false, "right"},

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "model/lexicariumdoc.h"
@@ -144,6 +145,7 @@ TEST_F(WordGridTest, EmptyLibraryShowsOnlyTheHeader)
     open({});
     EXPECT_EQ(view->objectName(), "wordListView");
     EXPECT_EQ(view->GetDocument(), &doc);
+    EXPECT_EQ(recorder.linesFor(WM_STATUS_TOTAL), QStringList{"WM_STATUS_TOTAL 0"});
     recorder.take();
     const QImage image = shot();
     expectPixels(image, {
@@ -158,7 +160,6 @@ TEST_F(WordGridTest, EmptyLibraryShowsOnlyTheHeader)
         {3, 28, kBackground, "no number button"},
         {500, 9, kBackground, "right of the grid"},
     });
-    EXPECT_EQ(recorder.linesFor(WM_STATUS_TOTAL).value(0), "WM_STATUS_TOTAL 0");
 }
 
 TEST_F(WordGridTest, EntriesHaveNumberButtonsAndSelectedRowsAreBlue)
@@ -204,12 +205,24 @@ TEST_F(WordGridTest, EntriesHaveNumberButtonsAndSelectedRowsAreBlue)
     EXPECT_TRUE(hasInk(image, QRect(241, row2 + 1, 190, 17), QColor(kBlue)));
 }
 
-TEST_F(WordGridTest, StatusTotalCountsTheWholeLibraryOnAPartialRepaint)
+// The total is reported when a library is shown and whenever the count changes, by
+// whoever changed it; painting reports nothing.
+TEST_F(WordGridTest, StatusTotalFollowsTheCountNotThePainting)
 {
     openNumbered(50);
-    recorder.take();
-    viewport()->repaint(QRect(0, 5 * kRow, viewport()->width(), 3 * kRow));
     EXPECT_EQ(recorder.linesFor(WM_STATUS_TOTAL), QStringList{"WM_STATUS_TOTAL 50"});
+    const struct { std::function<void()> step; const char *total; const char *what; } cases[] = {
+        {[this] { viewport()->repaint(); }, nullptr, "a repaint"},
+        {[this] { view->InsertItem(CLexicariumView::Where::AtEnd); }, "WM_STATUS_TOTAL 51", "an added entry"},
+        {[this] { doc.editor().setText(0, EntryStream::Field::Meaning, "new"); }, nullptr, "a changed field"},
+        {[this] { doc.editor().removeEntries({3, 7, 9}); }, "WM_STATUS_TOTAL 48", "removed entries"},
+    };
+    for (const auto &c : cases) {
+        recorder.take();
+        c.step();
+        viewport()->repaint();
+        EXPECT_EQ(recorder.linesFor(WM_STATUS_TOTAL), c.total ? QStringList{c.total} : QStringList{}) << c.what;
+    }
 }
 
 TEST_F(WordGridTest, PaintingPartOfTheViewportDrawsEveryRowItTouches)
@@ -238,23 +251,6 @@ TEST_F(WordGridTest, PaintingPartOfTheViewportDrawsEveryRowItTouches)
             ASSERT_EQ(colourAt(image, 140, y), expected) << "y " << y;
         }
     }
-}
-
-TEST_F(WordGridTest, RepaintRowShowsTheRowAsAskedAndOnlyForThatPaint)
-{
-    openNumbered(5);
-    QCoreApplication::processEvents();
-    const auto onScreen = [this](int y) { return colourAt(shown(), 140, y); };
-    const int row2 = 2 * kRow + 9;
-    EXPECT_EQ(onScreen(row2), kBackground);
-    view->repaintRow(2, true);
-    EXPECT_EQ(onScreen(row2), kBlue);
-    EXPECT_EQ(onScreen(row2 + kRow), kBackground);
-    view->repaintRow(2, false);
-    EXPECT_EQ(onScreen(row2), kBackground);
-    view->repaintRow(2, true);
-    viewport()->repaint();
-    EXPECT_EQ(onScreen(row2), kBackground) << "the selection decides again";
 }
 
 TEST_F(WordGridTest, ScrolledPaintMatchesTheSameRowsUnscrolled)
@@ -291,7 +287,7 @@ TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
     view->m_pFindWordDlg = &findWordDialog;
     recorder.take();
     view->OnInitialUpdate();
-    EXPECT_EQ(recorder.take(), (QStringList{"WM_STATUS_POSITION row 0 col 0", "WM_STATUS_SELECTED 0"}));
+    EXPECT_EQ(recorder.take(), (QStringList{"WM_STATUS_POSITION row 0 col 0", "WM_STATUS_SELECTED 0", "WM_STATUS_TOTAL 2"}));
     EXPECT_EQ(findWordDialog.received, std::vector<int>{WM_FINDWORD_DISABLE_REPLACE});
     EXPECT_FALSE(view->isRowSelected(1));
 }
@@ -313,7 +309,7 @@ TEST_F(WordGridTest, PrivateMessagesUpdateQuickFindAndDialogs)
     EXPECT_EQ(view->m_pFindTextDlg, nullptr);
 }
 
-TEST_F(WordGridTest, LongTextEndsInAnEllipsisButNotWhenDrawnAsOneRow)
+TEST_F(WordGridTest, LongTextEndsInAnEllipsisSelectedOrNot)
 {
     // Bars are as tall as the text; the dots of an ellipsis sit on the base line.
     const std::string bars(60, '|');
@@ -322,28 +318,16 @@ TEST_F(WordGridTest, LongTextEndsInAnEllipsisButNotWhenDrawnAsOneRow)
     view->m_selection.pushBack(1);
     viewport()->repaint();
     const QImage grid = shot();
-    QImage single(600, 100, QImage::Format_RGB32);
-    single.fill(QColor(kBackground));
-    {
-        QPainter painter(&single);
-        view->DrawRow(painter, 1, true);
-        view->DrawRow(painter, 2, false);
-    }
     const QRect word1(49, kRow + 1, 94, 17);
     const QRect word2 = word1.translated(0, kRow);
-    const struct { const QImage *image; QRect cell; const char *fill; bool ellipsis; const char *what; } cases[] = {
-        {&grid, word1, kBlue, true, "selected row in the grid"},
-        {&grid, word2, kBackground, true, "unselected row in the grid"},
-        {&single, word1, kBlue, false, "selected row drawn alone"},
-        {&single, word2, kBackground, false, "unselected row drawn alone"},
+    const struct { QRect cell; const char *fill; const char *what; } cases[] = {
+        {word1, kBlue, "selected row"},
+        {word2, kBackground, "unselected row"},
     };
     for (const auto &c : cases) {
-        const auto [last, tallest] = lastAndTallestInkColumn(*c.image, c.cell, QColor(c.fill));
+        const auto [last, tallest] = lastAndTallestInkColumn(grid, c.cell, QColor(c.fill));
         ASSERT_GE(tallest, 8) << c.what;
-        if (c.ellipsis)
-            EXPECT_LE(last, tallest / 3) << c.what;
-        else
-            EXPECT_GE(last, tallest / 2) << c.what;
+        EXPECT_LE(last, tallest / 3) << c.what;
     }
 }
 

@@ -432,12 +432,15 @@ private:
           << " at " << logical.x() << "," << logical.y() << " (row " << r << " col " << c << ")";
         note(o.str());
         QTest::mouseClick(h.viewport(), Qt::LeftButton, mods, at);
-        if (r < 1 || c > 4)
+        if (r < 1 || c > 4) {
             m.drop(x);
-        else if (r > n)
-            m.insert(false, text, x);
-        else
-            m.click(r, c, mods, text, x);
+        } else {
+            if (r > n)
+                m.insert(false, text, x);
+            else
+                m.click(r, c, mods, text, x);
+            x.focus = "editor";   // one click, then typing goes into the cell
+        }
     }
 
     bool focusEditor()

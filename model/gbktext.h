@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// Byte-level helpers for GBK text. The trail byte of a double-byte character can be an
+// ASCII letter, so case is folded only on bytes that stand for themselves.
+namespace GbkText {
+
+// True for a byte that starts a double-byte character.
+inline bool isLeadByte(unsigned char c)
+{
+    return c >= 0x81 && c <= 0xFE;
+}
+
+// Compares two texts, ignoring the case of ASCII letters.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+} // namespace GbkText

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/entrystream.h"
+
+class CWordItem;
+class CWordLib;
+class CWordLibFileHeader;
+class LibraryObserver;
+
+// The one way to change a library's entries and header. Each operation checks that what
+// it stores can be written to the file and read back unchanged, marks the document
+// modified, and tells every observer what changed. Positions are 0-based.
+class LibraryEditor
+{
+public:
+    enum class Result {
+        Unchanged,           // the value was already stored
+        Changed,
+        TextNotStorable,     // a text holds the stream's field mark
+        LessonNotStorable,   // the lesson number would not read back as itself
+    };
+    using Entries = std::vector<std::unique_ptr<CWordItem>>;
+
+    LibraryEditor(CWordLib &library, std::function<void()> markModified);
+    LibraryEditor(const LibraryEditor &) = delete;
+    LibraryEditor &operator=(const LibraryEditor &) = delete;
+
+    void addObserver(LibraryObserver *observer);
+    void removeObserver(LibraryObserver *observer);
+
+    // Inserts the entries in their order before position (the end when past it). Nothing
+    // is inserted when one of them cannot be stored. Entries without a word do not mark
+    // the document modified: saving drops them.
+    Result insertEntries(int position, Entries entries);
+    // Removes the entries at these positions; positions outside the list and repeats are
+    // ignored. Returns how many entries went.
+    int removeEntries(std::vector<int> positions);
+    // Sets one field of an entry; the lesson goes through setLesson.
+    Result setText(int position, EntryStream::Field field, const std::string &text);
+    Result setLesson(int position, uint16_t lesson);
+    // Sets all four fields of an entry to those of values.
+    Result setEntry(int position, const CWordItem &values);
+    // Replaces the header's texts; the counts and the format fields stay as they are.
+    void setHeader(const CWordLibFileHeader &header);
+
+    // True when changing the word from one text to the other moves the entry to another
+    // letter group: their first bytes differ, ignoring case (an empty word counts as "1").
+    static bool changesGroup(const std::string &oldWord, const std::string &newWord);
+
+private:
+    CWordItem *entryAt(int position) const;
+    Result storeWord(int position, const std::string &word);
+    template <class Call>
+    void notify(Call call);
+
+    CWordLib &m_library;
+    std::function<void()> m_markModified;
+    std::vector<LibraryObserver *> m_observers;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+// Told of every change that the library editor makes. Positions are 0-based indexes
+// into the entry list; every call comes after the list is consistent again, except the
+// "about to" calls, which come while the entries concerned still stand as they were.
+class LibraryObserver
+{
+public:
+    virtual ~LibraryObserver() = default;
+
+    virtual void entriesInserted(int first, int count) { (void)first, (void)count; }
+    // Ascending, each position once, all still in the list.
+    virtual void entriesAboutToBeRemoved(const std::vector<int> &positions) { (void)positions; }
+    // The same positions, now gone; the count of entries has changed.
+    virtual void entriesRemoved(const std::vector<int> &positions) { (void)positions; }
+    // The entry's word changes its first letter: it is about to leave its letter group,
+    // and afterwards it has joined the new one. Both come around the change of the word.
+    virtual void entryAboutToBeRefiled(int position) { (void)position; }
+    virtual void entryRefiled(int position) { (void)position; }
+    // One or more fields of the entry changed.
+    virtual void entryChanged(int position) { (void)position; }
+    // The header was replaced; nameChanged when the library's name differs, ignoring case.
+    virtual void headerChanged(bool nameChanged) { (void)nameChanged; }
+};
