@@ -579,3 +579,69 @@ TEST_F(TreeInFrameTest, EditingAWordInTheGridMovesItsNode)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the requests to select an entry that reach the grid.
+class SelectRequestCounter : public QObject
+{
+public:
+    explicit SelectRequestCounter(QObject *grid) { grid->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += PrivateMessage::isPrivate(event)
+            && static_cast<PrivateMessage *>(event)->message() == WM_VIEW_SELECT_WORD;
+        return false;
+    }
+};
+
+} // namespace
+
+// The tree's current node is the grid's current entry, also after the entry's node was
+// refiled or a neighbour deleted; following the grid asks nothing of it and opens nothing.
+TEST_F(TreeInFrameTest, TheTreeFollowsTheGridsCurrentEntry)
+{
+    open({"bee", "apple", "avocado", "cherry"});
+    frame()->show();
+    QApplication::setActiveWindow(frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+    SelectRequestCounter requests(grid());
+    const auto clickCell = [this](int row, int column) {
+        const QPoint at = grid()->gridGeometry().cellRect(row, column).center() - grid()->scrollPosition();
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    };
+    const auto followed = [this] {
+        const CWordItem *current = doc()->m_wordLib.m_wordList.at(size_t(grid()->currentRow() - 1)).get();
+        const QModelIndex index = tree()->currentIndex();
+        return tree()->treeModel()->nodeData(index).m_pItem == current
+            && tree()->selectionModel()->isSelected(index);
+    };
+    const struct { const char *what; std::function<void()> step; const char *grid; } cases[] = {
+        {"a click", [&] { clickCell(3, 1); }, "row 3 col 1 editing avocado"},
+        {"a deletion", [&] { grid()->onCommand(ID_WORD_DELETE); }, "row 2 col 1 editing apple"},
+        {"a new first letter", [&] {
+             QTest::keyClick(grid()->cellEditor(), Qt::Key_Home);
+             QTest::keyClicks(grid()->cellEditor(), QStringLiteral("z"));
+             QTest::keyClick(grid()->cellEditor(), Qt::Key_Tab);
+         }, "row 2 col 2 editing "},
+        {"Ctrl+Backspace", [&] {
+             clickCell(3, 1);
+             QTest::keyClick(grid()->cellEditor(), Qt::Key_Backspace, Qt::ControlModifier);
+         }, "row 2 col 1 editing cherry"},
+    };
+    for (const auto &c : cases) {
+        c.step();
+        EXPECT_EQ(gridState(), c.grid) << c.what;
+        EXPECT_TRUE(followed()) << c.what;
+    }
+    EXPECT_EQ(words(), "bee cherry");
+
+    tree()->collapseAll();
+    clickCell(1, 3);
+    EXPECT_TRUE(followed());
+    EXPECT_FALSE(tree()->isExpanded(tree()->treeModel()->rootIndex()));
+    EXPECT_EQ(requests.count, 0);
+}

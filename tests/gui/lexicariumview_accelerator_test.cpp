@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QTest>
 
 #include "support/appfixture.h"
@@ -180,4 +183,46 @@ clipboard '' tree +'')"},
             got.replace(got.find(" focus ") + 7, got.find('\n', got.find(" focus ")) - got.find(" focus ") - 7, "?");
         EXPECT_EQ(got, c.expected) << std::hex << c.message;
     }
+}
+
+// The editor has no menu of its own: a right click on it opens the grid's, which is the
+// Edit menu of the main window, item for item.
+TEST_F(GridInProgramTest, TheEditorsContextMenuIsTheEditMenu)
+{
+    startOnFiveWords();
+    click(2, 1);
+    QLineEdit *editor = view->cellEditor();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QMenu *editMenu = nullptr;
+    for (QAction *a : frame()->menuBar()->actions())
+        if (a->text() == QStringLiteral("编辑(&E)"))
+            editMenu = a->menu();
+    ASSERT_NE(editMenu, nullptr);
+
+    QString shown = QStringLiteral("no menu");
+    QList<QAction *> items;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            shown = popup->objectName();
+            items = popup->actions();
+            popup->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(editor, &event);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, QStringLiteral("wordListContextMenu"));
+    EXPECT_EQ(items, editMenu->actions());
+}
+
+// Shift+Tab while the grid itself has the focus moves the editor on, as Tab does; the
+// focus stays in the grid.
+TEST_F(GridInProgramTest, ShiftTabInTheGridKeepsTheFocusThere)
+{
+    startOnFiveWords();
+    click(2, 2);
+    view->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(editorDump(*view), "2/3 ''");
 }

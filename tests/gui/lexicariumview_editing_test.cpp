@@ -88,6 +88,13 @@ tree -
 status pos row 0 col 0, row 3 col 1 | sel 0, 1
 boxes -
 modified 0)"},
+        {"one click and typing goes into the cell after its text", 5, "", "click 2 1; type xyz; click 3 1",
+         R"(cur 3/1 editing sel [3] editor 3/1 'w3' focus editor
+entries w1:1 w2xyz:2 w3:3 w4:4 w5:5
+tree -
+status pos row 2 col 1, row 3 col 1 | sel 1, 1
+boxes -
+modified 1)"},
         {"a click right of the grid drops the current cell and the selection", 5, "click 2 1; ctrl 3 1", "right 2",
          R"(cur 0/0 idle sel [] editor hidden focus view
 entries w1:1 w2:2 w3:3 w4:4 w5:5
@@ -128,6 +135,20 @@ modified 0)"},
 entries w1:1 w2:2 w3:3
 tree -
 status pos - | sel -
+boxes -
+modified 0)"},
+        {"shift+tab in the grid moves on as tab does", 3, "click 1 4; focus view", "key Shift+Tab",
+         R"(cur 2/1 editing sel [1] editor 2/1 'w2' focus view
+entries w1:1 w2:2 w3:3
+tree -
+status pos row 2 col 1 | sel -
+boxes -
+modified 0)"},
+        {"backtab in the grid moves on as tab does", 3, "click 2 3; focus view", "key Shift+Backtab",
+         R"(cur 2/4 editing sel [2] editor 2/4 '2' focus view
+entries w1:1 w2:2 w3:3
+tree -
+status pos row 2 col 4 | sel -
 boxes -
 modified 0)"},
         {"enter in the grid is ignored", 3, "click 2 2; focus view", "key Return",
@@ -608,4 +629,19 @@ TEST(GridEditing, TreeRequestForAMissingEntryChangesNothing)
             EXPECT_EQ(after, before);
         }
     }
+}
+
+// A field longer than a line edit takes by default passes through the editor untouched.
+TEST(GridEditing, ALongFieldSurvivesTheEditorByteForByte)
+{
+    GridHarness h;
+    const std::string meaning = std::string(20000, 'a') + std::string(20000, 'b');
+    h.open({{"long", "", meaning, 1}, {"next", "", "", 2}});
+    h.run("click 1 3");
+    EXPECT_EQ(h.editor()->text().size(), 40000);
+    h.run("key Right; click 2 3; click 1 3; key Tab");
+    EXPECT_EQ(h.item(1)->GetMeaning(), meaning);
+    EXPECT_EQ(h.modifiedDump(), "0");
+    h.run("click 1 3; type c; key Tab");
+    EXPECT_EQ(h.item(1)->GetMeaning(), meaning + "c");
 }

@@ -1,0 +1,207 @@
+// Every change of a library goes through its editor: what it stores, what it refuses, when
+// it marks the document modified, and what it tells its observers, in which order.
+#include <gtest/gtest.h>
+
+#include "model/gbktext.h"
+#include "model/lexicariumdoc.h"
+#include "model/libraryobserver.h"
+#include "support/libraryfixture.h"
+
+namespace {
+
+// Writes down each notification with the words it can see at that moment.
+class ObserverLog : public LibraryObserver
+{
+public:
+    explicit ObserverLog(const CWordLib &lib) : m_lib(lib) {}
+
+    void entriesInserted(int first, int count) override
+    {
+        add("inserted " + std::to_string(first) + "+" + std::to_string(count));
+    }
+    void entriesAboutToBeRemoved(const std::vector<int> &positions) override
+    {
+        std::string words;
+        for (int p : positions)
+            words += " " + word(p);
+        add("removing" + words);
+    }
+    void entriesRemoved(const std::vector<int> &positions) override
+    {
+        add("removed " + std::to_string(positions.size()) + " of " + std::to_string(m_lib.m_wordList.size() + positions.size()));
+    }
+    void entryAboutToBeRefiled(int p) override { add("leaving " + word(p)); }
+    void entryRefiled(int p) override { add("joining " + word(p)); }
+    void entryChanged(int p) override { add("changed " + std::to_string(p)); }
+    void headerChanged(bool nameChanged) override { add(nameChanged ? "header, new name" : "header"); }
+
+    std::string take()
+    {
+        std::string out = m_log.empty() ? "-" : m_log;
+        m_log.clear();
+        return out;
+    }
+
+private:
+    std::string word(int p) const { return "'" + m_lib.m_wordList[size_t(p)]->word() + "'"; }
+    void add(const std::string &line) { m_log += (m_log.empty() ? "" : ", ") + line; }
+
+    const CWordLib &m_lib;
+    std::string m_log;
+};
+
+class LibraryEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *w : {"apple", "pear", "", "12"})
+            addEntry(doc.m_wordLib, w, "p", "m", 3);
+        doc.editor().addObserver(&log);
+    }
+    void TearDown() override { doc.editor().removeObserver(&log); }
+
+    std::string words() const
+    {
+        std::string out;
+        for (const auto &item : doc.m_wordLib.m_wordList)
+            out += (out.empty() ? "" : " ") + ("'" + item->word() + "'");
+        return out;
+    }
+
+    static LibraryEditor::Entries entries(std::initializer_list<const char *> ws)
+    {
+        LibraryEditor::Entries out;
+        for (const char *w : ws) {
+            out.push_back(std::make_unique<CWordItem>());
+            out.back()->SetItem(w, "", "", 1);
+        }
+        return out;
+    }
+
+    CLexicariumDoc doc;
+    ObserverLog log{doc.m_wordLib};
+};
+
+using Result = LibraryEditor::Result;
+
+// The tree files entries by the first letter of the word, ignoring case, and an empty word
+// as "1": a word that moves to another letter is reported around the change.
+TEST_F(LibraryEditorTest, WordsReportLeavingAndJoiningTheirLetterOnlyWhenItChanges)
+{
+    const struct { int position; const char *word; Result result; const char *log; } cases[] = {
+        {0, "Apricot", Result::Changed, "changed 0"},
+        {0, "banana", Result::Changed, "leaving 'Apricot', joining 'banana', changed 0"},
+        {0, "banana", Result::Unchanged, "-"},
+        {1, "", Result::Changed, "leaving 'pear', joining '', changed 1"},
+        {2, "1st", Result::Changed, "changed 2"},
+        {3, "2nd", Result::Changed, "leaving '12', joining '2nd', changed 3"},
+        {0, "bad$word", Result::TextNotStorable, "-"},
+        {9, "nowhere", Result::Unchanged, "-"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(doc.editor().setText(c.position, EntryStream::Field::Word, c.word), c.result);
+        EXPECT_EQ(log.take(), c.log);
+    }
+    EXPECT_EQ(words(), "'banana' '' '1st' '2nd'");
+}
+
+TEST_F(LibraryEditorTest, RefusedValuesChangeNothingAndMarkNothing)
+{
+    EXPECT_EQ(doc.editor().setText(1, EntryStream::Field::Meaning, "a$b"), Result::TextNotStorable);
+    EXPECT_EQ(doc.editor().setLesson(1, 9216), Result::LessonNotStorable);   // its high byte is "$"
+    CWordItem values;
+    values.SetItem("plum", "$", "", 1);
+    EXPECT_EQ(doc.editor().setEntry(1, values), Result::TextNotStorable);
+    EXPECT_EQ(doc.editor().insertEntries(0, entries({"ok", "no$"})), Result::TextNotStorable);
+    EXPECT_EQ(dump(doc.m_wordLib), "apple|p|m|3\npear|p|m|3\n|p|m|3\n12|p|m|3\n");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(log.take(), "-");
+}
+
+TEST_F(LibraryEditorTest, FieldsAndWholeEntriesMarkTheDocumentOnlyWhenTheyChange)
+{
+    EXPECT_EQ(doc.editor().setText(1, EntryStream::Field::Phonetic, "p"), Result::Unchanged);
+    EXPECT_EQ(doc.editor().setLesson(1, 3), Result::Unchanged);
+    CWordItem same;
+    same.SetItem("pear", "p", "m", 3);
+    EXPECT_EQ(doc.editor().setEntry(1, same), Result::Unchanged);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(log.take(), "-");
+
+    EXPECT_EQ(doc.editor().setLesson(1, 65535), Result::Changed);
+    EXPECT_TRUE(doc.IsModified());
+    CWordItem other;
+    other.SetItem("Quince", "kw", "\xC4\xBE", 7);
+    EXPECT_EQ(doc.editor().setEntry(1, other), Result::Changed);
+    EXPECT_EQ(log.take(), "changed 1, leaving 'pear', joining 'Quince', changed 1");
+    EXPECT_EQ(dump(doc.m_wordLib), "apple|p|m|3\nQuince|kw|\xC4\xBE|7\n|p|m|3\n12|p|m|3\n");
+}
+
+// Entries without a word are dropped when saving, so adding them alone is no change yet.
+TEST_F(LibraryEditorTest, InsertsInOrderAndMarksOnlyWhenAWordArrives)
+{
+    EXPECT_EQ(doc.editor().insertEntries(1, entries({""})), Result::Changed);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.editor().insertEntries(100, entries({"x", "y", "z"})), Result::Changed);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(log.take(), "inserted 1+1, inserted 5+3");
+    EXPECT_EQ(words(), "'apple' '' 'pear' '' '12' 'x' 'y' 'z'");
+}
+
+// The observers see every doomed entry once, in library order, while it still exists.
+TEST_F(LibraryEditorTest, RemovesEachPositionOnceInLibraryOrder)
+{
+    EXPECT_EQ(doc.editor().removeEntries({3, -1, 0, 3, 7}), 2);
+    EXPECT_EQ(log.take(), "removing 'apple' '12', removed 2 of 4");
+    EXPECT_EQ(words(), "'pear' ''");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.editor().removeEntries({5}), 0);
+    EXPECT_EQ(log.take(), "-");
+}
+
+TEST_F(LibraryEditorTest, HeaderKeepsItsCountsAndReportsANewNameIgnoringCase)
+{
+    doc.m_wordLib.m_header.m_nWordCount = 4;
+    doc.m_wordLib.m_header.m_nBodyLength = 99;
+    CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szName, "Words \xB0" "A");
+    CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szExtra, "ab");
+    const struct { const char *name; const char *log; } cases[] = {
+        {"WORDS \xB0" "A", "header"},
+        {"words \xB0" "a", "header, new name"},   // the "a" is half of a Chinese character
+        {"Verbs", "header, new name"},
+    };
+    for (const auto &c : cases) {
+        CWordLibFileHeader edited = doc.m_wordLib.m_header;
+        CWordLibFileHeader::SetText(edited.m_szName, c.name);
+        CWordLibFileHeader::SetText(edited.m_szAuthor, "me");
+        edited.m_nWordCount = 0;
+        edited.m_nBodyLength = 0;
+        CWordLibFileHeader::SetText(edited.m_szExtra, "");
+        doc.editor().setHeader(edited);
+        EXPECT_EQ(log.take(), c.log) << c.name;
+        EXPECT_STREQ(doc.m_wordLib.m_header.m_szName, c.name);
+    }
+    EXPECT_STREQ(doc.m_wordLib.m_header.m_szAuthor, "me");
+    EXPECT_EQ(doc.m_wordLib.m_header.m_nWordCount, 4);
+    EXPECT_EQ(doc.m_wordLib.m_header.m_nBodyLength, 99);
+    EXPECT_STREQ(doc.m_wordLib.m_header.m_szExtra, "ab");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(GbkText, FoldsTheCaseOfSingleBytesOnly)
+{
+    const struct { const char *a, *b; bool equal; } cases[] = {
+        {"Apple", "aPPLE", true},
+        {"apple", "apples", false},
+        {"\xB0" "A", "\xB0" "a", false},          // a trail byte is not a letter
+        {"x\xB0" "Ay", "X\xB0" "AY", true},
+        {"\xB0", "\xB0", true},                    // a lead byte at the end
+        {"", "", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GbkText::equalsIgnoringCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
+} // namespace
