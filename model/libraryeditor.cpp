@@ -82,6 +82,16 @@ LibraryEditor::Result LibraryEditor::insertEntries(int position, Entries entries
     return Result::Changed;
 }
 
+void LibraryEditor::insertBlankEntry(int position)
+{
+    const auto &list = m_library.m_wordList;
+    position = std::clamp(position, 0, int(list.size()));
+    Entries entries;
+    entries.push_back(std::make_unique<CWordItem>());
+    entries.back()->SetLesson(position > 0 ? list[size_t(position - 1)]->GetLesson() : 1);
+    insertEntries(position, std::move(entries));
+}
+
 int LibraryEditor::removeEntries(std::vector<int> positions)
 {
     auto &list = m_library.m_wordList;

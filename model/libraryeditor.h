@@ -38,6 +38,9 @@ public:
     // is inserted when one of them cannot be stored. Entries without a word do not mark
     // the document modified: saving drops them.
     Result insertEntries(int position, Entries entries);
+    // Inserts an entry without texts before position, in the lesson of the entry before
+    // it, or lesson 1 at the start.
+    void insertBlankEntry(int position);
     // Removes the entries at these positions; positions outside the list and repeats are
     // ignored. Returns how many entries went.
     int removeEntries(std::vector<int> positions);

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/textcodec.h"
 #include "views/celledit.h"
+#include "views/cellmoves.h"
 #include "views/lexicariumview.h"
 
 namespace {
@@ -140,15 +141,9 @@ void CLexicariumView::refuse(const QString &text)
 void CLexicariumView::InsertItem(Where where)
 {
     CommitEdit();
-    const auto &list = m_pDocument->m_wordLib.m_wordList;
-    int index = int(list.size());
-    if (where == Where::AfterCurrent && m_nCurRow >= 1 && m_nCurRow <= int(list.size()))
-        index = m_nCurRow;
-    auto item = std::make_unique<CWordItem>();
-    item->SetLesson(index > 0 ? list[size_t(index - 1)]->GetLesson() : 1);
-    LibraryEditor::Entries entries;
-    entries.push_back(std::move(item));
-    m_pDocument->editor().insertEntries(index, std::move(entries));
+    const int count = entryCount();
+    const int index = where == Where::AfterCurrent && m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : count;
+    m_pDocument->editor().insertBlankEntry(index);
 
     m_nCurCol = 1;
     m_nCurRow = index + 1;
@@ -174,8 +169,7 @@ void CLexicariumView::DeleteSelection()
         }
     }
     const int deleted = m_pDocument->editor().removeEntries(std::move(positions));
-    // The entry just before the place of the last one deleted becomes current.
-    finishDeletion(lastRow - deleted);
+    finishDeletion(CellMoves::rowAfterDeletion(lastRow, deleted, entryCount()));
 }
 
 void CLexicariumView::DeleteItemAt(int index)
@@ -184,7 +178,7 @@ void CLexicariumView::DeleteItemAt(int index)
         return;
     m_pDocument->editor().removeEntries({index});
     // The entry that was current stays current, one row up; the editor's text is dropped.
-    finishDeletion(index + 1);
+    finishDeletion(std::min(index + 1, entryCount()));
 }
 
 // After entries were taken out: row becomes the current and only selected entry with the
@@ -198,7 +192,7 @@ void CLexicariumView::finishDeletion(int row)
         m_nCurRow = m_nCurCol = 0;
         sendPosition();
     } else {
-        m_nCurRow = std::clamp(row, 1, entryCount());
+        m_nCurRow = row;
         setSingleSelection(m_nCurRow);
         m_nCurCol = 1;
         PlaceEditor();
@@ -211,48 +205,35 @@ void CLexicariumView::finishDeletion(int row)
 // nothing moves, neither happens.
 void CLexicariumView::onCellMessage(int message)
 {
-    const int last = entryCount();
-    int row = m_nCurRow, column = m_nCurCol;
+    using CellMoves::Move;
+    Move move = Move::Next;
     switch (message) {
     case WM_EDIT_CTRL_ENTER:
         if (m_nCurCol == 4) {
             InsertItem(Where::AfterCurrent);
             return;
         }
-        [[fallthrough]];
-    case WM_EDIT_NEXT_CELL:
-        if (column < 4)
-            ++column;
-        else if (row < last)
-            column = 1, ++row;
+        move = Move::Next;
         break;
+    case WM_EDIT_NEXT_CELL: move = Move::Next; break;
     case WM_EDIT_CTRL_BACK:
         if (m_nCurRow > 1 && m_nCurCol == 1) {
             DeleteItemAt(m_nCurRow - 2);
             return;
         }
-        [[fallthrough]];
-    case WM_EDIT_PREV_CELL:
-        if (column > 1)
-            --column;
-        else if (row > 1)
-            column = 4, --row;
+        move = Move::Previous;
         break;
-    case WM_EDIT_CELL_UP:
-        if (row > 1)
-            --row;
-        break;
-    case WM_EDIT_CELL_DOWN:
-        if (row < last)
-            ++row;
-        break;
-    default:
-        return;
+    case WM_EDIT_PREV_CELL: move = Move::Previous; break;
+    case WM_EDIT_CELL_UP: move = Move::Up; break;
+    case WM_EDIT_CELL_DOWN: move = Move::Down; break;
+    default: return;
     }
-    if (row == m_nCurRow && column == m_nCurCol)
+    const CellMoves::Cell from{m_nCurRow, m_nCurCol};
+    const CellMoves::Cell to = CellMoves::moved(from, move, entryCount());
+    if (to == from)
         return;
     CommitEdit();
-    m_nCurRow = row;
-    m_nCurCol = column;
+    m_nCurRow = to.row;
+    m_nCurCol = to.column;
     PlaceEditor();
 }

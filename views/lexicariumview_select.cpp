@@ -6,6 +6,7 @@
 
 #include "platform/messages.h"
 #include "views/celledit.h"
+#include "views/cellmoves.h"
 #include "views/lexicariumview.h"
 
 void CLexicariumView::onCellPress(QMouseEvent *event)
@@ -120,14 +121,13 @@ void CLexicariumView::setSingleSelection(int row)
 void CLexicariumView::keyPressEvent(QKeyEvent *event)
 {
     if (m_bEditing && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
-        if (m_nCurCol < 4) {
-            ++m_nCurCol;
-        } else if (m_nCurRow < entryCount()) {
-            m_nCurCol = 1;
-            ++m_nCurRow;
-        } else {
+        // The editor's text is not stored first: the grid's own Tab only moves it on.
+        const CellMoves::Cell from{m_nCurRow, m_nCurCol};
+        const CellMoves::Cell to = CellMoves::moved(from, CellMoves::Move::Next, entryCount());
+        if (to == from)
             return;
-        }
+        m_nCurRow = to.row;
+        m_nCurCol = to.column;
         PlaceEditor();
         return;
     }

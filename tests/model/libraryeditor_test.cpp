@@ -150,6 +150,17 @@ TEST_F(LibraryEditorTest, InsertsInOrderAndMarksOnlyWhenAWordArrives)
     EXPECT_EQ(words(), "'apple' '' 'pear' '' '12' 'x' 'y' 'z'");
 }
 
+TEST_F(LibraryEditorTest, ABlankEntryTakesTheLessonOfTheEntryBeforeIt)
+{
+    doc.m_wordLib.m_wordList[1]->SetLesson(42);
+    doc.editor().insertBlankEntry(2);
+    doc.editor().insertBlankEntry(0);
+    doc.editor().insertBlankEntry(99);
+    EXPECT_EQ(dump(doc.m_wordLib), "|||1\napple|p|m|3\npear|p|m|42\n|||42\n|p|m|3\n12|p|m|3\n|||3\n");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(log.take(), "inserted 2+1, inserted 0+1, inserted 6+1");
+}
+
 // The observers see every doomed entry once, in library order, while it still exists.
 TEST_F(LibraryEditorTest, RemovesEachPositionOnceInLibraryOrder)
 {
