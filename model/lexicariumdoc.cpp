@@ -110,12 +110,13 @@ bool CLexicariumDoc::OnOpenDocument(const std::string &path)
 
 int CLexicariumDoc::RemoveEmptyWords()
 {
-    auto &list = m_wordLib.m_wordList;
-    const auto oldSize = list.size();
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const auto &item) { return item->word().empty(); }),
-               list.end());
-    return int(oldSize - list.size());
+    const auto &list = m_wordLib.m_wordList;
+    std::vector<int> empty;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->word().empty())
+            empty.push_back(int(i));
+    }
+    return m_editor.removeEntries(std::move(empty));
 }
 
 bool CLexicariumDoc::OnSaveDocument(const std::string &path)
