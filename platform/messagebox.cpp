@@ -26,6 +26,7 @@ QMessageBox::StandardButton show(QWidget *parent, const QString &text,
 {
     if (currentHandler())
         return currentHandler()(parent, text, buttons);
+    // The display name alone: the window manager then shows the caption as it stands.
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
     box.setDefaultButton(defaultButton(buttons));
     return QMessageBox::StandardButton(box.exec());

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 
 #include "app/commandactions.h"
 #include "platform/commandids.h"
@@ -142,6 +143,29 @@ TEST_F(MainFrameTest, CaptionFollowsTitleAndModifiedMark)
     FileDialogs::setHandler({});
     EXPECT_EQ(frame()->windowTitle(), QStringLiteral("saved.bwl - vador"));
     EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+// The window manager appends the display name to every title that does not already end
+// with it, so only a caption ending with it is shown exactly as it stands.
+TEST_F(MainFrameTest, CaptionEndsWithTheDisplayName)
+{
+    ASSERT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "vador");
+    const QString path = makeLibrary(QStringLiteral("sample.bwl"), {"apple"});
+    start();
+    struct Case { std::function<void()> step; QString caption; };
+    const Case cases[] = {
+        {[] {}, QStringLiteral("无标题 - vador")},
+        {[&] { doc()->SetModifiedFlag(true); }, QStringLiteral("无标题* - vador")},
+        {[&] { frame()->openLibrary(path); },
+         QStringLiteral("sample.bwl - vador")},
+        {[&] { doc()->SetModifiedFlag(true); }, QStringLiteral("sample.bwl* - vador")},
+    };
+    for (const Case &c : cases) {
+        c.step();
+        EXPECT_EQ(frame()->windowTitle(), c.caption);
+        EXPECT_TRUE(frame()->windowTitle().endsWith(QGuiApplication::applicationDisplayName()))
+            << frame()->windowTitle().toStdString();
+    }
 }
 
 TEST_F(MainFrameTest, TextStillInTheEditorIsSavedAndAskedAbout)
