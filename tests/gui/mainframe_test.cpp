@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTest>
 #include <QUrl>
@@ -227,6 +228,48 @@ TEST_F(MainFrameTest, ToolBarAndAccelerators)
     EXPECT_FALSE(c->action(ID_EDIT_UNDO)->isEnabled());
     EXPECT_FALSE(c->action(ID_FILE_PRINT)->isEnabled());
     EXPECT_TRUE(c->action(ID_FILE_OPEN)->isEnabled());
+}
+
+// However a bar is shown or hidden, the View menu's check mark says whether it is shown.
+TEST_F(MainFrameTest, ViewMenuMarksFollowTheBars)
+{
+    start();
+    auto *toolBar = frame()->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QStatusBar *statusBar = frame()->statusBar();
+    QAction *toolBarMark = frame()->commands()->action(ID_VIEW_TOOLBAR);
+    QAction *statusMark = frame()->commands()->action(ID_VIEW_STATUS_BAR);
+    // What the main window's own context menu does with the toolbar's entry.
+    const auto fromContextMenu = [&] {
+        std::unique_ptr<QMenu> menu(frame()->createPopupMenu());
+        for (QAction *a : menu->actions()) {
+            if (a->text() == QStringLiteral("快捷工具条"))
+                a->trigger();
+        }
+    };
+    struct Case { const char *name; std::function<void()> step; bool toolBarShown, statusShown; };
+    const Case cases[] = {
+        {"at start", [] {}, true, true},
+        {"toolbar hidden from the context menu", fromContextMenu, false, true},
+        {"toolbar shown from the context menu", fromContextMenu, true, true},
+        {"toolbar hidden through its toggle", [&] { toolBar->toggleViewAction()->trigger(); }, false, true},
+        {"toolbar shown from the View menu", [&] { toolBarMark->trigger(); }, true, true},
+        {"toolbar hidden from the View menu", [&] { toolBarMark->trigger(); }, false, true},
+        {"toolbar shown by the program", [&] { toolBar->setVisible(true); }, true, true},
+        {"status bar hidden by the program", [&] { statusBar->setVisible(false); }, true, false},
+        {"status bar shown from the View menu", [&] { statusMark->trigger(); }, true, true},
+        {"status bar hidden from the View menu", [&] { statusMark->trigger(); }, true, false},
+        {"window hidden", [&] { frame()->hide(); }, true, false},
+        {"toolbar hidden while the window is", [&] { toolBar->setVisible(false); }, false, false},
+        {"window shown again", [&] { frame()->show(); }, false, false},
+        {"both shown from the View menu", [&] { toolBarMark->trigger(); statusMark->trigger(); }, true, true},
+    };
+    for (const Case &c : cases) {
+        c.step();
+        EXPECT_EQ(toolBar->isVisibleTo(frame()), c.toolBarShown) << c.name;
+        EXPECT_EQ(toolBarMark->isChecked(), c.toolBarShown) << c.name;
+        EXPECT_EQ(statusBar->isVisibleTo(frame()), c.statusShown) << c.name;
+        EXPECT_EQ(statusMark->isChecked(), c.statusShown) << c.name;
+    }
 }
 
 TEST_F(MainFrameTest, RejectedLibraryAtStartEndsWithoutAWindow)
