@@ -6,12 +6,6 @@ namespace MessageBox {
 
 namespace {
 
-Handler &currentHandler()
-{
-    static Handler handler;
-    return handler;
-}
-
 QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons)
 {
     if (buttons & QMessageBox::Yes)
@@ -24,17 +18,18 @@ QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons)
 QMessageBox::StandardButton show(QWidget *parent, const QString &text,
                                  QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
 {
-    if (currentHandler())
-        return currentHandler()(parent, text, buttons);
+    if (seam().isReplaced())
+        return seam().call(parent, text, buttons);
     // The display name alone: the window manager then shows the caption as it stands.
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
     box.setDefaultButton(defaultButton(buttons));
     return QMessageBox::StandardButton(box.exec());
 }
 
-void setHandler(Handler handler)
+BoxSeam &seam()
 {
-    currentHandler() = std::move(handler);
+    static BoxSeam boxes;
+    return boxes;
 }
 
 } // namespace MessageBox

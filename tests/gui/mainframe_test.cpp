@@ -139,9 +139,11 @@ TEST_F(MainFrameTest, CaptionFollowsTitleAndModifiedMark)
     EXPECT_EQ(frame()->windowTitle(), QStringLiteral("无标题* - vador"));
 
     const QString path = dir.filePath(QStringLiteral("saved.bwl"));
-    FileDialogs::setHandler([&](FileDialogs::Kind, const QString &) { return path; });
-    frame()->commands()->action(ID_FILE_SAVE)->trigger();
-    FileDialogs::setHandler({});
+    {
+        const FileDialogs::DialogSeam::Scope dialog(
+            FileDialogs::seam(), [&](FileDialogs::Kind, const QString &) { return path; });
+        frame()->commands()->action(ID_FILE_SAVE)->trigger();
+    }
     EXPECT_EQ(frame()->windowTitle(), QStringLiteral("saved.bwl - vador"));
     EXPECT_TRUE(QFileInfo::exists(path));
 }
@@ -372,10 +374,14 @@ TEST_F(MainFrameTest, HelpCommandsOpenOurAddresses)
 {
     start();
     QList<QUrl> opened;
-    Shell::setOpener([&](const QUrl &url) { opened << url; return true; });
-    frame()->commands()->action(ID_HELP_HOMEPAGE)->trigger();
-    frame()->commands()->action(ID_HELP_EMAIL)->trigger();
-    Shell::setOpener({});
+    {
+        const Shell::OpenerSeam::Scope opener(Shell::seam(), [&](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        frame()->commands()->action(ID_HELP_HOMEPAGE)->trigger();
+        frame()->commands()->action(ID_HELP_EMAIL)->trigger();
+    }
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened[0].host().endsWith(QStringLiteral("example.org")));
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));
