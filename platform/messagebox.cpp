@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/normalcursorscope.h"
+
 namespace MessageBox {
 
 namespace {
@@ -18,6 +20,8 @@ QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons)
 QMessageBox::StandardButton show(QWidget *parent, const QString &text,
                                  QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
 {
+    // Also around a replacement, so that tests see the cursor that a user would.
+    const NormalCursorScope normalCursor;
     if (seam().isReplaced())
         return seam().call(parent, text, buttons);
     // The display name alone: the window manager then shows the caption as it stands.
