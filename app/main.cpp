@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/appidentity.h"
 #include "app/lexicariumapp.h"
 
 namespace {
@@ -27,8 +28,7 @@ int main(int argc, char *argv[])
         return 3;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lexicarium"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lexicarium"));
+    AppIdentity::apply();
     CLexicariumApp theApp;
     if (!theApp.InitInstance(QApplication::arguments()))
         return 1;

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/appidentity.h"
 #include "app/commandactions.h"
 #include "platform/commandids.h"
 #include "app/messagerelay.h"
@@ -23,8 +24,6 @@
 #include "views/lexicariumview.h"
 
 namespace {
-
-const char kWindowTitle[] = "vador";
 
 const int kToolBarButtons[] = {
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
@@ -140,10 +139,11 @@ bool CMainFrame::takeHandOver()
     return set;
 }
 
+// Ends with the display name, so the window manager shows the caption as it stands.
 void CMainFrame::updateCaption()
 {
     setWindowTitle(QString::fromStdString(m_doc->GetTitle()) + QStringLiteral(" - ")
-                   + QLatin1String(kWindowTitle));
+                   + QLatin1String(AppIdentity::kDisplayName));
 }
 
 bool CMainFrame::event(QEvent *event)

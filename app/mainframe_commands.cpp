@@ -84,14 +84,9 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_FILE_SAVE: onFileSave(); return true;
     case ID_FILE_SAVE_AS: onFileSaveAs(); return true;
     case ID_APP_EXIT: close(); return true;
-    case ID_VIEW_TOOLBAR:
-        m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
-        m_commands->action(id)->setChecked(m_wndToolBar->isVisible());
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        statusBar()->setVisible(!statusBar()->isVisible());
-        m_commands->action(id)->setChecked(statusBar()->isVisible());
-        return true;
+    // The check marks follow the bars by themselves (see VisibilityMark).
+    case ID_VIEW_TOOLBAR: m_wndToolBar->setVisible(m_wndToolBar->isHidden()); return true;
+    case ID_VIEW_STATUS_BAR: statusBar()->setVisible(statusBar()->isHidden()); return true;
     case ID_HELP_USAGE: onHelpUsage(); return true;
     case ID_HELP_HOMEPAGE: onHelpHomepage(); return true;
     case ID_HELP_EMAIL: onHelpEmail(); return true;

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include "app/commandactions.h"
-#include "platform/commandids.h"
 #include "app/recentfilelist.h"
+#include "app/visibilitymark.h"
+#include "platform/commandids.h"
 #include "views/lexicariumview.h"
 
 namespace {
@@ -51,12 +54,8 @@ void CMainFrame::createMenus()
         else if (&layout == &kMenus[kEditMenu])
             rightPane()->setContextMenuActions(menu->actions());
     }
-    QAction *toolBarToggle = m_commands->action(ID_VIEW_TOOLBAR);
-    toolBarToggle->setCheckable(true);
-    toolBarToggle->setChecked(true);
-    QAction *statusToggle = m_commands->action(ID_VIEW_STATUS_BAR);
-    statusToggle->setCheckable(true);
-    statusToggle->setChecked(true);
+    new VisibilityMark(m_wndToolBar, m_commands->action(ID_VIEW_TOOLBAR));
+    new VisibilityMark(statusBar(), m_commands->action(ID_VIEW_STATUS_BAR));
     rebuildRecentMenu();
 }
 

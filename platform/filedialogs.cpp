@@ -9,12 +9,6 @@ const char kLibraryFilter[] = "Lexicarium 文件 (*.bwl)";
 
 namespace {
 
-Handler &currentHandler()
-{
-    static Handler handler;
-    return handler;
-}
-
 QString withExtension(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
@@ -26,23 +20,24 @@ QString withExtension(const QString &path)
 
 QString openLibrary(QWidget *parent, const QString &startDir)
 {
-    if (currentHandler())
-        return currentHandler()(Kind::Open, startDir);
+    if (seam().isReplaced())
+        return seam().call(Kind::Open, startDir);
     return QFileDialog::getOpenFileName(parent, QStringLiteral("打开"), startDir,
                                         QString::fromUtf8(kLibraryFilter));
 }
 
 QString saveLibrary(QWidget *parent, const QString &suggested)
 {
-    if (currentHandler())
-        return withExtension(currentHandler()(Kind::Save, suggested));
+    if (seam().isReplaced())
+        return withExtension(seam().call(Kind::Save, suggested));
     return withExtension(QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), suggested,
                                                       QString::fromUtf8(kLibraryFilter)));
 }
 
-void setHandler(Handler handler)
+DialogSeam &seam()
 {
-    currentHandler() = std::move(handler);
+    static DialogSeam dialogs;
+    return dialogs;
 }
 
 } // namespace FileDialogs

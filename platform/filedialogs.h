@@ -1,20 +1,23 @@
 #pragma once
 
 #include <QString>
-#include <functional>
+
+#include "platform/seam.h"
 
 class QWidget;
 
-// The Open and Save As file dialogs. Tests replace them with a handler that answers.
+// The Open and Save As file dialogs. Tests put an answer in their place.
 namespace FileDialogs {
 
 enum class Kind { Open, Save };
 
-using Handler = std::function<QString(Kind kind, const QString &suggested)>;
+// Given the folder or the suggested file, gives the chosen path (empty: cancelled).
+using DialogSeam = Seam<QString(Kind kind, const QString &suggested)>;
 
 QString openLibrary(QWidget *parent, const QString &startDir);
 QString saveLibrary(QWidget *parent, const QString &suggested);
-void setHandler(Handler handler);
+// While it holds a replacement, no real dialog is shown.
+DialogSeam &seam();
 
 extern const char kLibraryFilter[];
 

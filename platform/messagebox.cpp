@@ -2,15 +2,11 @@
 
 #include <QApplication>
 
+#include "platform/normalcursorscope.h"
+
 namespace MessageBox {
 
 namespace {
-
-Handler &currentHandler()
-{
-    static Handler handler;
-    return handler;
-}
 
 QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons)
 {
@@ -24,16 +20,20 @@ QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons)
 QMessageBox::StandardButton show(QWidget *parent, const QString &text,
                                  QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
 {
-    if (currentHandler())
-        return currentHandler()(parent, text, buttons);
+    // Also around a replacement, so that tests see the cursor that a user would.
+    const NormalCursorScope normalCursor;
+    if (seam().isReplaced())
+        return seam().call(parent, text, buttons);
+    // The display name alone: the window manager then shows the caption as it stands.
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
     box.setDefaultButton(defaultButton(buttons));
     return QMessageBox::StandardButton(box.exec());
 }
 
-void setHandler(Handler handler)
+BoxSeam &seam()
 {
-    currentHandler() = std::move(handler);
+    static BoxSeam boxes;
+    return boxes;
 }
 
 } // namespace MessageBox

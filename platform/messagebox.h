@@ -2,7 +2,8 @@
 
 #include <QMessageBox>
 #include <QString>
-#include <functional>
+
+#include "platform/seam.h"
 
 class QWidget;
 
@@ -10,14 +11,14 @@ class QWidget;
 // and give the answer instead of a user.
 namespace MessageBox {
 
-using Handler = std::function<QMessageBox::StandardButton(
-    QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons)>;
+using BoxSeam = Seam<QMessageBox::StandardButton(QWidget *parent, const QString &text,
+                                                 QMessageBox::StandardButtons buttons)>;
 
 QMessageBox::StandardButton show(QWidget *parent, const QString &text,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                  QMessageBox::Icon icon = QMessageBox::Warning);
 
-// Replaces the real boxes; an empty handler restores them.
-void setHandler(Handler handler);
+// While it holds a replacement, no real box is shown.
+BoxSeam &seam();
 
 } // namespace MessageBox

@@ -4,26 +4,17 @@
 
 namespace Shell {
 
-namespace {
-
-std::function<bool(const QUrl &)> &currentOpener()
-{
-    static std::function<bool(const QUrl &)> opener;
-    return opener;
-}
-
-} // namespace
-
 bool open(const QUrl &url)
 {
-    if (currentOpener())
-        return currentOpener()(url);
+    if (seam().isReplaced())
+        return seam().call(url);
     return QDesktopServices::openUrl(url);
 }
 
-void setOpener(std::function<bool(const QUrl &)> opener)
+OpenerSeam &seam()
 {
-    currentOpener() = std::move(opener);
+    static OpenerSeam opener;
+    return opener;
 }
 
 } // namespace Shell

@@ -10,3 +10,7 @@ target_include_directories(bwl_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(bwl_tests PRIVATE BWL_EXECUTABLE="$<TARGET_FILE:bwl>")
 add_dependencies(bwl_tests bwl)
 gtest_discover_tests(bwl_tests DISCOVERY_TIMEOUT 60)
+
+# The tool runs where only Qt Core is installed.
+add_test(NAME BwlProgram.NeedsNoQtLibraryButCore
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:bwl> -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/qtlibraries.cmake)

@@ -4,9 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 
 #include "app/commandactions.h"
 #include "platform/commandids.h"
@@ -137,11 +139,36 @@ TEST_F(MainFrameTest, CaptionFollowsTitleAndModifiedMark)
     EXPECT_EQ(frame()->windowTitle(), QStringLiteral("无标题* - vador"));
 
     const QString path = dir.filePath(QStringLiteral("saved.bwl"));
-    FileDialogs::setHandler([&](FileDialogs::Kind, const QString &) { return path; });
-    frame()->commands()->action(ID_FILE_SAVE)->trigger();
-    FileDialogs::setHandler({});
+    {
+        const FileDialogs::DialogSeam::Scope dialog(
+            FileDialogs::seam(), [&](FileDialogs::Kind, const QString &) { return path; });
+        frame()->commands()->action(ID_FILE_SAVE)->trigger();
+    }
     EXPECT_EQ(frame()->windowTitle(), QStringLiteral("saved.bwl - vador"));
     EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+// The window manager appends the display name to every title that does not already end
+// with it, so only a caption ending with it is shown exactly as it stands.
+TEST_F(MainFrameTest, CaptionEndsWithTheDisplayName)
+{
+    ASSERT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "vador");
+    const QString path = makeLibrary(QStringLiteral("sample.bwl"), {"apple"});
+    start();
+    struct Case { std::function<void()> step; QString caption; };
+    const Case cases[] = {
+        {[] {}, QStringLiteral("无标题 - vador")},
+        {[&] { doc()->SetModifiedFlag(true); }, QStringLiteral("无标题* - vador")},
+        {[&] { frame()->openLibrary(path); },
+         QStringLiteral("sample.bwl - vador")},
+        {[&] { doc()->SetModifiedFlag(true); }, QStringLiteral("sample.bwl* - vador")},
+    };
+    for (const Case &c : cases) {
+        c.step();
+        EXPECT_EQ(frame()->windowTitle(), c.caption);
+        EXPECT_TRUE(frame()->windowTitle().endsWith(QGuiApplication::applicationDisplayName()))
+            << frame()->windowTitle().toStdString();
+    }
 }
 
 TEST_F(MainFrameTest, TextStillInTheEditorIsSavedAndAskedAbout)
@@ -203,6 +230,48 @@ TEST_F(MainFrameTest, ToolBarAndAccelerators)
     EXPECT_FALSE(c->action(ID_EDIT_UNDO)->isEnabled());
     EXPECT_FALSE(c->action(ID_FILE_PRINT)->isEnabled());
     EXPECT_TRUE(c->action(ID_FILE_OPEN)->isEnabled());
+}
+
+// However a bar is shown or hidden, the View menu's check mark says whether it is shown.
+TEST_F(MainFrameTest, ViewMenuMarksFollowTheBars)
+{
+    start();
+    auto *toolBar = frame()->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QStatusBar *statusBar = frame()->statusBar();
+    QAction *toolBarMark = frame()->commands()->action(ID_VIEW_TOOLBAR);
+    QAction *statusMark = frame()->commands()->action(ID_VIEW_STATUS_BAR);
+    // What the main window's own context menu does with the toolbar's entry.
+    const auto fromContextMenu = [&] {
+        std::unique_ptr<QMenu> menu(frame()->createPopupMenu());
+        for (QAction *a : menu->actions()) {
+            if (a->text() == QStringLiteral("快捷工具条"))
+                a->trigger();
+        }
+    };
+    struct Case { const char *name; std::function<void()> step; bool toolBarShown, statusShown; };
+    const Case cases[] = {
+        {"at start", [] {}, true, true},
+        {"toolbar hidden from the context menu", fromContextMenu, false, true},
+        {"toolbar shown from the context menu", fromContextMenu, true, true},
+        {"toolbar hidden through its toggle", [&] { toolBar->toggleViewAction()->trigger(); }, false, true},
+        {"toolbar shown from the View menu", [&] { toolBarMark->trigger(); }, true, true},
+        {"toolbar hidden from the View menu", [&] { toolBarMark->trigger(); }, false, true},
+        {"toolbar shown by the program", [&] { toolBar->setVisible(true); }, true, true},
+        {"status bar hidden by the program", [&] { statusBar->setVisible(false); }, true, false},
+        {"status bar shown from the View menu", [&] { statusMark->trigger(); }, true, true},
+        {"status bar hidden from the View menu", [&] { statusMark->trigger(); }, true, false},
+        {"window hidden", [&] { frame()->hide(); }, true, false},
+        {"toolbar hidden while the window is", [&] { toolBar->setVisible(false); }, false, false},
+        {"window shown again", [&] { frame()->show(); }, false, false},
+        {"both shown from the View menu", [&] { toolBarMark->trigger(); statusMark->trigger(); }, true, true},
+    };
+    for (const Case &c : cases) {
+        c.step();
+        EXPECT_EQ(toolBar->isVisibleTo(frame()), c.toolBarShown) << c.name;
+        EXPECT_EQ(toolBarMark->isChecked(), c.toolBarShown) << c.name;
+        EXPECT_EQ(statusBar->isVisibleTo(frame()), c.statusShown) << c.name;
+        EXPECT_EQ(statusMark->isChecked(), c.statusShown) << c.name;
+    }
 }
 
 TEST_F(MainFrameTest, RejectedLibraryAtStartEndsWithoutAWindow)
@@ -305,10 +374,14 @@ TEST_F(MainFrameTest, HelpCommandsOpenOurAddresses)
 {
     start();
     QList<QUrl> opened;
-    Shell::setOpener([&](const QUrl &url) { opened << url; return true; });
-    frame()->commands()->action(ID_HELP_HOMEPAGE)->trigger();
-    frame()->commands()->action(ID_HELP_EMAIL)->trigger();
-    Shell::setOpener({});
+    {
+        const Shell::OpenerSeam::Scope opener(Shell::seam(), [&](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        frame()->commands()->action(ID_HELP_HOMEPAGE)->trigger();
+        frame()->commands()->action(ID_HELP_EMAIL)->trigger();
+    }
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened[0].host().endsWith(QStringLiteral("example.org")));
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));

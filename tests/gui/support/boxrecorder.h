@@ -8,18 +8,19 @@
 class BoxRecorder
 {
 public:
-    explicit BoxRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok) : m_answer(answer)
+    explicit BoxRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : m_answer(answer),
+          m_scope(MessageBox::seam(), [this](QWidget *, const QString &text, QMessageBox::StandardButtons) {
+              texts << text;
+              return m_answer;
+          })
     {
-        MessageBox::setHandler([this](QWidget *, const QString &text, QMessageBox::StandardButtons) {
-            texts << text;
-            return m_answer;
-        });
     }
-    ~BoxRecorder() { MessageBox::setHandler({}); }
     void answerWith(QMessageBox::StandardButton answer) { m_answer = answer; }
 
     QStringList texts;
 
 private:
     QMessageBox::StandardButton m_answer;
+    MessageBox::BoxSeam::Scope m_scope;
 };
