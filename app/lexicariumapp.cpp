@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <cstdio>
 
+#include "app/appicon.h"
 #include "app/commandlineinfo.h"
 #include "app/mainframe.h"
 #include "model/lexicariumdoc.h"
@@ -30,6 +31,7 @@ CLexicariumApp::~CLexicariumApp()
 bool CLexicariumApp::InitInstance(const QStringList &arguments)
 {
     Fonts::registerSubstitutions();
+    QApplication::setWindowIcon(AppIcon::icon());
     m_recentFiles.load(*m_settings);
     m_doc = std::make_unique<CLexicariumDoc>();
     m_doc->SetFeedback(m_feedback.get());

@@ -29,6 +29,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexicarium"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lexicarium"));
+    // Lets a desktop find the entry it was started from, and so its icon.
+    QApplication::setDesktopFileName(QStringLiteral("lexicarium"));
     CLexicariumApp theApp;
     if (!theApp.InitInstance(QApplication::arguments()))
         return 1;

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/appicon.h"
 #include "app/commandactions.h"
 #include "platform/commandids.h"
 #include "app/messagerelay.h"
@@ -37,6 +38,7 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     : QMainWindow(parent), m_doc(doc), m_recentFiles(recentFiles)
 {
     setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(AppIcon::icon());
     m_commands = new CommandActions(this);
     connect(m_commands, &CommandActions::triggered, this, &CMainFrame::onCommand);
     createToolBar();
