@@ -1,5 +1,5 @@
-// What `cmake --install` puts beside the program for the desktop: the desktop entry and
-// the icons it names.
+// What `cmake --install` puts beside the program for the desktop: the desktop entry, the
+// MIME type and the icons they name.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/appicon.h"
+#include "support/mimexml.h"
 
 namespace {
 
@@ -77,20 +78,28 @@ void expectInTheme(const QString &themeDir, const QString &context, const QStrin
     EXPECT_EQ(svg.readAll(), source.readAll()) << svg.fileName().toStdString();
 }
 
-TEST_F(InstallTest, TheDesktopEntryNamesAnIconThatIsInstalled)
+TEST_F(InstallTest, TheDesktopEntryAndTheMimeTypeNameIconsThatAreInstalled)
 {
     const QString theme = share(QStringLiteral("icons/hicolor"));
     const QString appIcon = desktopEntry(QStringLiteral("Icon"));
     ASSERT_FALSE(appIcon.isEmpty());
     expectInTheme(theme, QStringLiteral("apps"), appIcon);
+
+    const MimeTypeEntry mime = readMimeXml(share(QStringLiteral("mime/packages/lexicarium-mime.xml")));
+    EXPECT_EQ(mime.icon, appIcon);
+    // A desktop that reads no <icon> from the system's database looks for a name made from
+    // the type.
+    expectInTheme(theme, QStringLiteral("mimetypes"), QString(mime.type).replace(QLatin1Char('/'), QLatin1Char('-')));
 }
 
-TEST_F(InstallTest, TheDesktopEntryStartsTheInstalledProgram)
+TEST_F(InstallTest, TheDesktopEntryOpensTheMimeTypeWithTheInstalledProgram)
 {
     const QString program = desktopEntry(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
     ASSERT_FALSE(program.isEmpty());
     EXPECT_TRUE(QFileInfo(s_prefix->filePath(QStringLiteral("bin/") + program)).isExecutable())
         << program.toStdString();
+    const MimeTypeEntry mime = readMimeXml(share(QStringLiteral("mime/packages/lexicarium-mime.xml")));
+    EXPECT_EQ(desktopEntry(QStringLiteral("MimeType")), mime.type + QLatin1Char(';'));
 }
 
 } // namespace
