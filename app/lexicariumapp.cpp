@@ -1,9 +1,11 @@
 #include "app/lexicariumapp.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QSettings>
+#include <cstdio>
 
+#include "app/appicon.h"
+#include "app/commandlineinfo.h"
 #include "app/mainframe.h"
 #include "model/lexicariumdoc.h"
 #include "platform/appfeedback.h"
@@ -26,32 +28,23 @@ CLexicariumApp::~CLexicariumApp()
     m_frame.reset();
 }
 
-// The first argument that names a library; not the hand-over switch.
-QString CLexicariumApp::libraryArgument(const QStringList &arguments)
-{
-    for (const QString &arg : arguments.mid(1)) {
-        if (arg.startsWith(QLatin1Char('-')))
-            continue;
-        if (CMainFrame::isHandOverSwitch(arg))
-            continue;
-        return arg;
-    }
-    return QString();
-}
-
 bool CLexicariumApp::InitInstance(const QStringList &arguments)
 {
     Fonts::registerSubstitutions();
+    QApplication::setWindowIcon(AppIcon::icon());
     m_recentFiles.load(*m_settings);
     m_doc = std::make_unique<CLexicariumDoc>();
     m_doc->SetFeedback(m_feedback.get());
     m_frame = std::make_unique<CMainFrame>(m_doc.get(), &m_recentFiles);
     setMainMessageWindow(m_frame.get());
-    m_frame->scanCommandLine(arguments);
+    const CommandLineInfo commandLine(arguments);
+    for (const QString &note : commandLine.notes())
+        std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
+    m_frame->setHandOver(commandLine.handOver());
     connect(m_frame.get(), &CMainFrame::recentFilesChanged, this,
             [this] { m_recentFiles.save(*m_settings); });
 
-    const QString library = libraryArgument(arguments);
+    const QString &library = commandLine.libraryPath();
     if (library.isEmpty()) {
         m_doc->newDocument();
     } else if (!m_frame->openLibrary(library)) {

@@ -35,9 +35,6 @@ public:
     CLexicariumDoc *document() const { return m_doc.get(); }
     const RecentFileList &recentFiles() const { return m_recentFiles; }
 
-    // The library named among the arguments, or an empty string.
-    static QString libraryArgument(const QStringList &arguments);
-
 private:
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<AppFeedback> m_feedback;

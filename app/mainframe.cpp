@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/appicon.h"
 #include "app/appidentity.h"
 #include "app/commandactions.h"
 #include "platform/commandids.h"
@@ -37,6 +37,7 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     : QMainWindow(parent), m_doc(doc), m_recentFiles(recentFiles)
 {
     setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(AppIcon::icon());
     m_commands = new CommandActions(this);
     connect(m_commands, &CommandActions::triggered, this, &CMainFrame::onCommand);
     createToolBar();
@@ -115,27 +116,10 @@ CLexicariumView *CMainFrame::rightPane() const
     return qobject_cast<CLexicariumView *>(m_wndSplitter->widget(1));
 }
 
-// A slash followed by "dp" in any case ("/dp", "/DP", "/dpx"). On Linux a path may begin
-// with a slash too, so an argument that names an existing file is never the switch.
-bool CMainFrame::isHandOverSwitch(const QString &argument)
-{
-    return argument.size() >= 3 && argument[0] == QLatin1Char('/')
-        && argument.mid(1, 2).compare(QLatin1String("dp"), Qt::CaseInsensitive) == 0
-        && !QFileInfo::exists(argument);
-}
-
-void CMainFrame::scanCommandLine(const QStringList &arguments)
-{
-    for (const QString &arg : arguments.mid(1)) {
-        if (isHandOverSwitch(arg))
-            m_bHandOver = 1;
-    }
-}
-
 bool CMainFrame::takeHandOver()
 {
-    const bool set = m_bHandOver != 0;
-    m_bHandOver = 0;
+    const bool set = m_bHandOver;
+    m_bHandOver = false;
     return set;
 }
 

@@ -26,10 +26,9 @@ public:
     CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget *parent = nullptr);
     ~CMainFrame() override;
 
-    // Looks for the hand-over switch among the program's arguments.
-    void scanCommandLine(const QStringList &arguments);
-    static bool isHandOverSwitch(const QString &argument);
-    bool handOver() const { return m_bHandOver != 0; }
+    // Set when the program was started with the hand-over switch.
+    void setHandOver(bool handOver) { m_bHandOver = handOver; }
+    bool handOver() const { return m_bHandOver; }
     // Reads and clears the hand-over flag; its one reader starts printing.
     bool takeHandOver();
 
@@ -80,7 +79,7 @@ private:
     CLexicariumDoc *m_doc;
     RecentFileList *m_recentFiles;
     QSplitter *m_wndSplitter = nullptr;
-    int m_bHandOver = 0;
+    bool m_bHandOver = false;
     StatusPanes *m_statusPanes = nullptr;
     QToolBar *m_wndToolBar = nullptr;
     QComboBox *m_quickFind = nullptr;

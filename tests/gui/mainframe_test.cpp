@@ -289,7 +289,7 @@ TEST_F(MainFrameTest, RejectedLibraryAtStartEndsWithoutAWindow)
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 }
 
-TEST_F(MainFrameTest, OpensTheNamedLibraryAndNoticesTheHandOverSwitch)
+TEST_F(MainFrameTest, OpensTheNamedLibraryPastUnknownSwitchesAndNoticesTheHandOverSwitch)
 {
     const QString path = makeLibrary(QStringLiteral("two.bwl"), {"alpha", "beta"});
     struct Case { QStringList args; bool handOver; };
@@ -297,11 +297,14 @@ TEST_F(MainFrameTest, OpensTheNamedLibraryAndNoticesTheHandOverSwitch)
         {{path}, false},
         {{QStringLiteral("/dp"), path}, true},
         {{path, QStringLiteral("/DPx")}, true},
+        {{QStringLiteral("--verbose"), QStringLiteral("/dp"), QStringLiteral("/x"), path}, true},
+        {{QStringLiteral("/d"), path}, false},
         {{path, QStringLiteral("/d")}, false},
     };
     for (const Case &c : cases) {
         start(c.args);
         ASSERT_TRUE(started) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
         EXPECT_EQ(doc()->m_wordLib.m_wordList.size(), 2u);
         EXPECT_EQ(frame()->handOver(), c.handOver) << c.args.join(' ').toStdString();
         EXPECT_EQ(frame()->windowTitle(), QStringLiteral("two.bwl - vador"));

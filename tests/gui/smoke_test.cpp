@@ -13,20 +13,40 @@ QProcessEnvironment environmentWithout(const QStringList &names)
     return env;
 }
 
-TEST(Smoke, StartsOnTheSampleLibraryAndKeepsRunning)
+// Starts the program on the offscreen platform with its settings in the test folder.
+void startOffscreen(QProcess &program, const QStringList &arguments)
 {
-    QProcess program;
     QProcessEnvironment env = environmentWithout({QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")});
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral(LEXICARIUM_TEST_TMP));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LEXICARIUM_EXECUTABLE), {QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
+    program.start(QStringLiteral(LEXICARIUM_EXECUTABLE), arguments);
+}
+
+// A library that fails to load ends the program; a running one waits for the user.
+void expectStillRunning(QProcess &program)
+{
     ASSERT_TRUE(program.waitForStarted(10000));
-    // A library that fails to load ends the program; a running one waits for the user.
     EXPECT_FALSE(program.waitForFinished(2500)) << program.readAllStandardError().toStdString();
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(5000);
+}
+
+TEST(Smoke, StartsOnTheSampleLibraryAndKeepsRunning)
+{
+    QProcess program;
+    startOffscreen(program, {QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
+    expectStillRunning(program);
+}
+
+TEST(Smoke, SaysWhichUnknownSwitchItIgnoresAndOpensTheLibrary)
+{
+    QProcess program;
+    startOffscreen(program, {QStringLiteral("/d"), QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
+    expectStillRunning(program);
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_TRUE(err.contains("lexicarium: unknown switch \"/d\" ignored\n")) << err.toStdString();
 }
 
 TEST(Smoke, WithoutADisplayItSaysSoAndFails)

@@ -1,0 +1,51 @@
+#include "app/commandlineinfo.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool looksLikeSwitch(const QString &argument)
+{
+    if (argument.startsWith(QLatin1Char('-')))
+        return true;
+    return argument.size() > 1 && argument[0] == QLatin1Char('/')
+        && std::all_of(argument.begin() + 1, argument.end(), isAsciiLetter);
+}
+
+} // namespace
+
+CommandLineInfo::CommandLineInfo(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        switch (switchOf(argument)) {
+        case Switch::HandOver:
+            m_handOver = true;
+            break;
+        case Switch::Unknown:
+            m_notes << QStringLiteral("lexicarium: unknown switch \"%1\" ignored").arg(argument);
+            break;
+        case Switch::NotASwitch:
+            if (m_libraryPath.isEmpty())
+                m_libraryPath = argument;
+            break;
+        }
+    }
+}
+
+// The one place where the program's switches are recognised.
+CommandLineInfo::Switch CommandLineInfo::switchOf(const QString &argument)
+{
+    if (QFileInfo::exists(argument))
+        return Switch::NotASwitch;
+    // "/dp" in any case, whatever follows it ("/DPx" too), as callers have always sent it.
+    if (argument.startsWith(QLatin1String("/dp"), Qt::CaseInsensitive))
+        return Switch::HandOver;
+    return looksLikeSwitch(argument) ? Switch::Unknown : Switch::NotASwitch;
+}

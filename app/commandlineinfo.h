@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program's arguments ask for: the library to open, and the switches. An argument
+// that names an existing file is always a file, since a Linux path may begin with a slash.
+// Otherwise a slash and letters ("/x"), or anything starting with a dash ("-x", "--xx"), is a
+// switch; a switch the program does not know is left out with a note. The first remaining
+// argument is the library.
+class CommandLineInfo
+{
+public:
+    // arguments: as QCoreApplication::arguments() gives them, the program's name first.
+    explicit CommandLineInfo(const QStringList &arguments);
+
+    // Empty when no library is named.
+    const QString &libraryPath() const { return m_libraryPath; }
+    // "/dp": another program hands the library over to be printed.
+    bool handOver() const { return m_handOver; }
+    // One line for standard error per argument left out.
+    const QStringList &notes() const { return m_notes; }
+
+private:
+    enum class Switch { NotASwitch, Unknown, HandOver };
+    static Switch switchOf(const QString &argument);
+
+    QString m_libraryPath;
+    bool m_handOver = false;
+    QStringList m_notes;
+};

@@ -1,0 +1,76 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/commandlineinfo.h"
+
+namespace {
+
+// Runs a test with the current folder set to another one.
+class CurrentDirScope
+{
+public:
+    explicit CurrentDirScope(const QString &path) : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~CurrentDirScope() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};
+
+bool touch(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly);
+}
+
+QString ignored(const QString &argument)
+{
+    return QStringLiteral("lexicarium: unknown switch \"%1\" ignored").arg(argument);
+}
+
+TEST(CommandLineInfo, ChoosesTheLibraryAndTheSwitches)
+{
+    QTemporaryDir dir;
+    const QString lib = dir.filePath(QStringLiteral("lib.bwl"));
+    const QString other = dir.filePath(QStringLiteral("other.bwl"));
+    const QString missing = dir.filePath(QStringLiteral("missing.bwl"));
+    ASSERT_TRUE(touch(lib) && touch(other));
+    // A file whose name looks like a switch is still a file.
+    ASSERT_TRUE(touch(dir.filePath(QStringLiteral("-x"))));
+    CurrentDirScope inDir(dir.path());
+
+    const auto S = [](const char *s) { return QString::fromUtf8(s); };
+    struct Case { QStringList args; QString library; bool handOver; QStringList notes; };
+    const Case cases[] = {
+        {{}, {}, false, {}},
+        {{lib}, lib, false, {}},
+        {{S("/d"), lib}, lib, false, {ignored(S("/d"))}},
+        {{lib, S("/d")}, lib, false, {ignored(S("/d"))}},
+        {{S("/dp"), lib}, lib, true, {}},
+        {{lib, S("/DPx")}, lib, true, {}},
+        {{S("/dP")}, {}, true, {}},
+        {{S("-v"), S("--verbose"), S("/Q"), lib}, lib, false,
+         {ignored(S("-v")), ignored(S("--verbose")), ignored(S("/Q"))}},
+        {{S("-"), lib}, lib, false, {ignored(S("-"))}},
+        {{S("/d"), S("/dp"), S("-p")}, {}, true, {ignored(S("/d")), ignored(S("-p"))}},
+        {{lib, other}, lib, false, {}},
+        // Not a switch, so the library: opening it tells the user what is wrong.
+        {{missing}, missing, false, {}},
+        {{S("/d2"), lib}, S("/d2"), false, {}},
+        {{S("/d.bwl"), lib}, S("/d.bwl"), false, {}},
+        {{S("-x")}, S("-x"), false, {}},
+    };
+    for (const Case &c : cases) {
+        const CommandLineInfo info(QStringList{S("lexicarium")} + c.args);
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(info.libraryPath().toStdString(), c.library.toStdString()) << what;
+        EXPECT_EQ(info.handOver(), c.handOver) << what;
+        EXPECT_EQ(info.notes().join('\n').toStdString(), c.notes.join('\n').toStdString()) << what;
+    }
+}
+
+} // namespace
