@@ -182,6 +182,30 @@ BENCHMARK(BM_TreeSelectAfterAdd)
     ->ArgName("entries")
     ->Unit(benchmark::kMicrosecond);
 
+// The tree following the word grid's current entry, as it does at every placement of the
+// grid's editor: two neighbouring entries near the end of the library in turn. Compare
+// with BM_TreeSelect, a user's selection in the tree.
+void BM_TreeFollow(benchmark::State &state)
+{
+    CLexicariumDoc &doc = library(int(state.range(0)));
+    MessageSink sink;
+    auto tree = openTree(doc);
+    tree->OnInitialUpdate();
+    const int row = int(state.range(0)) - 9;
+    for (auto _ : state) {
+        tree->followEntry(row - 1);
+        tree->followEntry(row);
+    }
+    const CWordItem *followed = tree->treeModel()->nodeData(tree->currentIndex()).m_pItem;
+    if (followed != doc.m_wordLib.m_wordList[size_t(row - 1)].get() || sink.received != 0)
+        state.SkipWithError("the tree did not follow, or it sent messages");
+}
+BENCHMARK(BM_TreeFollow)
+    ->Arg(1'000)
+    ->Arg(1'000'000)
+    ->ArgName("entries")
+    ->Unit(benchmark::kMicrosecond);
+
 // The lookup alone, without the view: the entry's position once the tree knows positions.
 void BM_TreePositionOf(benchmark::State &state)
 {
