@@ -48,6 +48,8 @@ int writeAll(int fd, std::string_view data)
                 continue;
             return errno;
         }
+        if (n == 0)
+            return EIO;   // no progress and no reason: retrying would never end
         data.remove_prefix(size_t(n));
     }
     return 0;
@@ -108,4 +110,62 @@ int writeFileAtomically(const std::string &path, const std::vector<std::string_v
     }
     syncDirectory(dir);
     return 0;
+}
+
+namespace {
+
+bool exists(const std::string &path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// A copy for file systems that refuse a second name for a file.
+int copyFile(const std::string &from, const std::string &to)
+{
+    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    struct stat st;
+    const int out = fstat(in, &st) == 0
+        ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
+        : -1;
+    int error = out < 0 ? errno : 0;
+    char buffer[65536];
+    while (error == 0) {
+        const ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : (fsync(out) == 0 ? 0 : errno);
+            break;
+        }
+        error = writeAll(out, std::string_view(buffer, size_t(n)));
+    }
+    close(in);
+    if (out >= 0 && close(out) != 0 && error == 0)
+        error = errno;
+    if (error != 0 && out >= 0)
+        unlink(to.c_str());
+    return error;
+}
+
+} // namespace
+
+int keepBackup(const std::string &path, std::string *backupPath)
+{
+    const std::string target = resolveLinks(path);
+    std::string name = target + ".bak";
+    for (int n = 1; exists(name); ++n)
+        name = target + ".bak." + std::to_string(n);
+    // A second name keeps the very file, with its times and owner, at no cost.
+    int error = link(target.c_str(), name.c_str()) == 0 ? 0 : errno;
+    if (error != 0 && error != ENOENT && error != EEXIST)
+        error = copyFile(target, name);
+    if (error == 0) {
+        syncDirectory(directoryOf(name));
+        if (backupPath)
+            *backupPath = name;
+    }
+    return error;
 }

@@ -10,3 +10,8 @@
 // file is untouched and the temporary file is gone.
 // Returns 0, or the errno value of the step that failed.
 int writeFileAtomically(const std::string &path, const std::vector<std::string_view> &parts);
+
+// Keeps the file that path names (through symbolic links) under a free name beside it:
+// "NAME.bak", else "NAME.bak.1", "NAME.bak.2" and so on. Returns 0 and the name, or the
+// errno value of the step that failed.
+int keepBackup(const std::string &path, std::string *backupPath);

@@ -41,3 +41,8 @@ std::string fileErrorMessage(const std::string &path, int errorNumber)
 {
     return "访问文件“" + path + "”时出错：" + reasonText(errorNumber);
 }
+
+std::string notARegularFileMessage(const std::string &path)
+{
+    return "无法打开“" + path + "”：它不是一个普通文件（可能是文件夹、设备或管道），不能当作词库打开。";
+}

@@ -10,6 +10,8 @@ class ModelFeedback
 public:
     virtual ~ModelFeedback() = default;
     virtual void showMessage(const std::string &text) = 0;
+    // A question with the answers yes and no; without anyone to ask, the answer is no.
+    virtual bool askYesNo(const std::string &text) { (void)text; return false; }
     virtual void beginWait() {}
     virtual void endWait() {}
 };
@@ -40,3 +42,5 @@ private:
 
 // The message shown when a file operation fails: names the file and the reason.
 std::string fileErrorMessage(const std::string &path, int errorNumber);
+// The message shown when a library path names a folder, a device or a pipe.
+std::string notARegularFileMessage(const std::string &path);

@@ -3,14 +3,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/atomicfile.h"
 #include "model/feedback.h"
 #include "model/worditem.h"
 
 namespace {
 
 const char kModifiedMark[] = "*";
+
+// Whether two paths name the same file; a path that names nothing is no file's.
+bool sameFile(const std::string &a, const std::string &b)
+{
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && sa.st_ino == sb.st_ino;
+}
 
 std::string fileNameOf(const std::string &path)
 {
@@ -83,6 +93,7 @@ void CLexicariumDoc::SetModifiedFlag(bool modified)
 bool CLexicariumDoc::OnNewDocument()
 {
     m_bModified = false;
+    m_strDamagedPath.clear();
     setPathName(std::string());
     m_wordLib.Reset();
     return true;
@@ -90,13 +101,23 @@ bool CLexicariumDoc::OnNewDocument()
 
 bool CLexicariumDoc::OnOpenDocument(const std::string &path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        m_feedback->showMessage(fileErrorMessage(path, errno));
+    // Not blocking: opening a FIFO would wait for a writer forever.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            close(fd);
+        m_feedback->showMessage(fileErrorMessage(path, error));
         return false;
     }
     close(fd);
+    if (!S_ISREG(st.st_mode)) {
+        m_feedback->showMessage(notARegularFileMessage(path));
+        return false;
+    }
     m_bLibraryReplaced = true;
+    m_strDamagedPath.clear();
     m_wordLib.Reset();
     m_wordLib.SetPathName(path);
     if (m_wordLib.Load() == -1) {
@@ -105,6 +126,8 @@ bool CLexicariumDoc::OnOpenDocument(const std::string &path)
         OnNewDocument();
         return false;
     }
+    if (m_wordLib.loadedWithWarning())
+        m_strDamagedPath = path;
     return true;
 }
 
@@ -121,12 +144,33 @@ int CLexicariumDoc::RemoveEmptyWords()
 
 bool CLexicariumDoc::OnSaveDocument(const std::string &path)
 {
+    if (!mayReplace(path))
+        return false;
     if (RemoveEmptyWords() > 0)
         UpdateAllViewsInitial();
     m_wordLib.SetPathName(path);
     if (m_wordLib.Save() == -1)
         return false;
+    m_strDamagedPath.clear();
     SetModifiedFlag(false);
+    return true;
+}
+
+// A file that loaded with a warning may hold more than was read from it: it is replaced
+// only when the user agrees, and then kept beside the new one first.
+bool CLexicariumDoc::mayReplace(const std::string &path)
+{
+    if (m_strDamagedPath.empty() || !sameFile(path, m_strDamagedPath))
+        return true;
+    if (!m_feedback->askYesNo("“" + fileNameOf(path) + "”打开时有错，可能没有读出全部单词。"
+                              "要用现在的内容替换它吗？原文件会先另存为备份。"))
+        return false;
+    std::string backup;
+    if (const int error = keepBackup(path, &backup)) {
+        m_feedback->showMessage(fileErrorMessage(path, error) + " 无法为原文件建立备份，文件没有保存。");
+        return false;
+    }
+    m_feedback->showMessage("原文件已另存为“" + backup + "”。");
     return true;
 }
 

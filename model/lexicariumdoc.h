@@ -62,6 +62,7 @@ public:
     CWordLib m_wordLib;
 
 private:
+    bool mayReplace(const std::string &path);
     void setTitle(const std::string &title);
     void setPathName(const std::string &path);
 
@@ -69,6 +70,7 @@ private:
     std::string m_strPathName;
     bool m_bModified = false;
     bool m_bLibraryReplaced = false;   // the last open got as far as resetting the library
+    std::string m_strDamagedPath;      // the file the library came from, when it loaded with a warning
     std::vector<CDocumentView *> m_views;
     std::function<void()> m_titleChanged;
     ModelFeedback *m_feedback;

@@ -4,12 +4,14 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/atomicfile.h"
 #include "model/feedback.h"
+#include "model/streamrecovery.h"
 #include "model/worditem.h"
 
 namespace {
@@ -206,58 +208,101 @@ bool CWordLib::readHeader(int fd, long fileSize, bool *complete)
     return true;
 }
 
-bool CWordLib::ReadHeader()
+// Opens the library file for reading, only when it is a regular file: a FIFO would block
+// the open and every read, a device would never end.
+int CWordLib::openLibraryFile(struct stat *st)
 {
-    const int fd = open(m_strPathName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reportFileError(errno);
-        return false;
+    const int fd = open(m_strPathName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 || fstat(fd, st) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            close(fd);
+        reportFileError(error);
+        return -1;
     }
-    FileCloser closer(fd);
-    struct stat st;
-    bool complete = false;
-    return fstat(fd, &st) == 0 && readHeader(fd, long(st.st_size), &complete);
+    if (!S_ISREG(st->st_mode)) {
+        close(fd);
+        report(notARegularFileMessage(m_strPathName));
+        return -1;
+    }
+    return fd;
 }
 
-// Reads no more than the file holds, whatever the header claims.
-bool CWordLib::readStream(int fd, long fileSize, bool headerComplete, std::string *stream)
+bool CWordLib::ReadHeader()
+{
+    struct stat st;
+    const int fd = openLibraryFile(&st);
+    if (fd < 0)
+        return false;
+    FileCloser closer(fd);
+    bool complete = false;
+    return readHeader(fd, long(st.st_size), &complete);
+}
+
+// Reads every byte behind the header; the header's length may be wrong either way.
+bool CWordLib::readStream(int fd, long fileSize, bool headerComplete, std::string *rest)
 {
     const long available = fileSize > kStreamOffset ? fileSize - kStreamOffset : 0;
-    const long wanted = m_header.m_nBodyLength;
-    const long toRead = wanted < 0 ? 0 : (wanted > available ? available : wanted);
-    stream->resize(size_t(toRead));
+    rest->resize(size_t(available));
     size_t got = 0;
-    if (!readFully(fd, stream->data(), size_t(toRead), kStreamOffset, &got)) {
+    if (!readFully(fd, rest->data(), size_t(available), kStreamOffset, &got)) {
         reportFileError(errno);
         return false;
     }
-    stream->resize(got);
-    if (!headerComplete || long(got) != wanted) {
-        report("文件长度有错！");
-        m_header.m_nBodyLength = int32_t(got);
+    rest->resize(got);
+    if (!headerComplete || m_header.m_nBodyLength < 0 || long(got) < m_header.m_nBodyLength) {
+        warn("文件长度有错！");
+        m_header.m_nBodyLength = int32_t(std::min<long>(long(got), std::max<long>(0, m_header.m_nBodyLength)));
     }
     return true;
 }
 
+// Warnings wait until the file is read, so that no message appears under a wait cursor.
+void CWordLib::warn(const std::string &text)
+{
+    m_bLoadWarned = true;
+    m_pendingWarnings.push_back(text);
+}
+
+// Takes the entries, undoing a wrong length or word count in the header where the stream
+// shows without doubt what it was, and says so.
+void CWordLib::takeEntries(std::string rest)
+{
+    const bool scrambled = m_header.isLocked();
+    StreamRecovery::Result found = StreamRecovery::read(
+        std::move(rest), size_t(std::max(0, m_header.m_nBodyLength)), scrambled, uint8_t(m_header.m_nWordCount));
+    m_streamState = found.state;
+    const std::string count = std::to_string(found.entries.size());
+    switch (found.state) {
+    case StreamRecovery::State::Sound:
+        break;
+    case StreamRecovery::State::LengthRecovered:
+        warn("词库文件头中记录的数据长度有错，已按文件的实际长度读出全部 " + count + " 个单词。请检查后再保存。");
+        m_header.m_nBodyLength = int32_t(found.length);
+        break;
+    case StreamRecovery::State::KeyRecovered:
+        warn("词库文件头中记录的单词数有错，已按单词数据本身解开，读出 " + count + " 个单词。请检查后再保存。");
+        break;
+    case StreamRecovery::State::Damaged:
+        warn("词库文件已损坏：单词数据不完整，只读出了 " + count
+             + " 个单词。保存到这个文件时会先询问，并把原文件留作备份。");
+        break;
+    }
+    m_wordList.reserve(m_wordList.size() + found.entries.size());
+    std::move(found.entries.begin(), found.entries.end(), std::back_inserter(m_wordList));
+}
+
 int CWordLib::Load()
 {
-    WaitScope wait(*m_feedback);
-    const int fd = open(m_strPathName.c_str(), O_RDONLY | O_CLOEXEC);
+    m_bLoadWarned = false;
+    m_pendingWarnings.clear();
+    m_streamState = StreamRecovery::State::Sound;
     struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            close(fd);
-        wait.end();
-        reportFileError(error);
+    const int fd = openLibraryFile(&st);
+    if (fd < 0)
         return -1;
-    }
     FileCloser closer(fd);
-    if (S_ISDIR(st.st_mode)) {
-        wait.end();
-        reportFileError(EISDIR);
-        return -1;
-    }
+    WaitScope wait(*m_feedback);
     bool headerComplete = false;
     if (!readHeader(fd, long(st.st_size), &headerComplete))
         return -1;
@@ -271,15 +316,14 @@ int CWordLib::Load()
         report("文件版本号不匹配！");
         return -1;
     }
-    std::string stream;
-    if (!readStream(fd, long(st.st_size), headerComplete, &stream))
+    std::string rest;
+    if (!readStream(fd, long(st.st_size), headerComplete, &rest))
         return -1;
-    if (m_header.isLocked())
-        CodeBody(stream.data(), int(stream.size()), uint8_t(m_header.m_nWordCount));
-    // Every entry takes at least six bytes ("$W" "$L" and the lesson).
-    const size_t expected = m_header.m_nWordCount > 0 ? size_t(m_header.m_nWordCount) : 0;
-    m_wordList.reserve(m_wordList.size() + std::min(expected, stream.size() / 6));
-    EntryStream::read(stream, m_wordList);
+    takeEntries(std::move(rest));
+    wait.end();
+    for (const std::string &text : m_pendingWarnings)
+        report(text);
+    m_pendingWarnings.clear();
     return int(m_wordList.size());
 }
 

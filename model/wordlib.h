@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/entrystream.h"
+#include "model/streamrecovery.h"
 #include "model/wordlibfileheader.h"
 
 class ModelFeedback;
+struct stat;
 
 // A word library: the path of its .bwl file, the header and the entries in library
 // order. The list owns its entries; their addresses stay put while they are in it.
@@ -31,7 +34,11 @@ public:
     void SetPathName(const std::string &path) { m_strPathName = path; }
     void Reset();
     // Appends the file's entries; the number of entries afterwards, or -1 after telling why.
+    // A damaged file loads what can be read, after a warning.
     int Load();
+    // Whether the last Load warned about the file, and how far its entries can be trusted.
+    bool loadedWithWarning() const { return m_bLoadWarned; }
+    StreamRecovery::State streamState() const { return m_streamState; }
     // Replaces the file; the number of entries written, or -1 after telling why.
     int Save();
 
@@ -49,11 +56,17 @@ public:
     WordList m_wordList;
 
 private:
+    int openLibraryFile(struct stat *st);
     bool readHeader(int fd, long fileSize, bool *complete);
-    bool readStream(int fd, long fileSize, bool headerComplete, std::string *stream);
+    bool readStream(int fd, long fileSize, bool headerComplete, std::string *rest);
+    void takeEntries(std::string rest);
+    void warn(const std::string &text);
     std::string unstorableEntryMessage() const;
     void report(const std::string &text);
     void reportFileError(int errorNumber);
 
     ModelFeedback *m_feedback;
+    bool m_bLoadWarned = false;
+    std::vector<std::string> m_pendingWarnings;
+    StreamRecovery::State m_streamState = StreamRecovery::State::Sound;
 };

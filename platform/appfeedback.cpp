@@ -10,6 +10,13 @@ void AppFeedback::showMessage(const std::string &text)
     MessageBox::show(QApplication::activeWindow(), QString::fromStdString(text));
 }
 
+bool AppFeedback::askYesNo(const std::string &text)
+{
+    return MessageBox::show(QApplication::activeWindow(), QString::fromStdString(text),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question)
+        == QMessageBox::Yes;
+}
+
 void AppFeedback::beginWait()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

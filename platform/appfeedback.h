@@ -7,6 +7,7 @@ class AppFeedback : public ModelFeedback
 {
 public:
     void showMessage(const std::string &text) override;
+    bool askYesNo(const std::string &text) override;
     void beginWait() override;
     void endWait() override;
 };

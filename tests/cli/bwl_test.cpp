@@ -272,7 +272,7 @@ TEST(BwlInfo, WarnsAboutAShortFileAndStillCountsItsEntries)
 
     const Result result = bwl({"info", library});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "bwl: " + library + ": warning: 文件长度有错！\n");
+    EXPECT_EQ(result.err.rfind("bwl: " + library + ": warning: 文件长度有错！\n", 0), 0u) << result.err;
     EXPECT_NE(result.out.find("name: 新建用户词库\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("body length: " + std::to_string(fullBody) + " (the file holds "
                               + std::to_string(fullBody - 1) + ")\n"),

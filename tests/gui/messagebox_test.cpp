@@ -128,7 +128,8 @@ class WaitCursorTest : public AppFixture
 {
 };
 
-// The model reports a damaged file while it still holds the wait cursor for loading.
+// The model's warnings about a damaged file come after its wait for loading: no box shows
+// the wait cursor.
 TEST_F(WaitCursorTest, LoadingMessageShowsTheArrowAndTheWaitEndsAfterwards)
 {
     start();
@@ -143,8 +144,11 @@ TEST_F(WaitCursorTest, LoadingMessageShowsTheArrowAndTheWaitEndsAfterwards)
         return QMessageBox::Ok;
     });
     frame()->openLibrary(path);
-    EXPECT_EQ(texts, QStringList{QStringLiteral("文件长度有错！")});
-    EXPECT_EQ(cursors, QList<std::optional<Qt::CursorShape>>{Qt::ArrowCursor});
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.front(), QStringLiteral("文件长度有错！"));
+    EXPECT_TRUE(texts.back().startsWith(QStringLiteral("词库文件已损坏"))) << texts.back().toStdString();
+    for (const std::optional<Qt::CursorShape> &shape : cursors)
+        EXPECT_NE(shape, std::optional(Qt::WaitCursor));
     EXPECT_EQ(unwindOverrideCursors(), 0);
 }
 

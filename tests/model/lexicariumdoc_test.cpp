@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 #include "model/lexicariumdoc.h"
 #include "support/libraryfixture.h"
 #include "support/recordingfeedback.h"
@@ -107,6 +110,75 @@ TEST_F(Document, UnreadableFileChangesNothing)
     EXPECT_EQ(doc.GetPathName(), good);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(view.updates, 0);
+}
+
+// A folder, a FIFO or a device is no library: opening one says so, never waits for a
+// writer, and leaves the open library as it was.
+TEST_F(Document, OnlyRegularFilesOpen)
+{
+    const std::string good = dir.file("good.bwl");
+    addEntry(doc.m_wordLib, "a", "", "", 1);
+    ASSERT_TRUE(doc.saveDocument(good));
+    const std::string fifo = dir.file("pipe.bwl");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("folder.bwl"));
+    for (const std::string &path : {fifo, dir.file("folder.bwl"), std::string("/dev/zero")}) {
+        feedback.messages.clear();
+        view.updates = 0;
+        EXPECT_FALSE(doc.openDocument(path)) << path;
+        ASSERT_EQ(feedback.messages.size(), 1u) << path;
+        EXPECT_NE(feedback.messages[0].find("不是一个普通文件"), std::string::npos) << feedback.messages[0];
+        EXPECT_EQ(dump(doc.m_wordLib), "a|||1\n") << path;
+        EXPECT_EQ(doc.GetPathName(), good);
+        EXPECT_EQ(view.updates, 0);
+    }
+}
+
+// A library that loaded with a warning may hold more than was read: saving over its file
+// asks first and keeps the file beside the new one; saving elsewhere asks nothing.
+TEST_F(Document, ADamagedFileIsReplacedOnlyWithConsentAndKept)
+{
+    const std::string path = dir.file("words.bwl");
+    for (const char *w : {"one", "two", "three"})
+        addEntry(doc.m_wordLib, w, "", "", 1);
+    ASSERT_TRUE(doc.saveDocument(path));
+    std::string damaged = readBytes(path);
+    damaged.resize(damaged.size() - 9);   // inside the last entry
+    writeBytes(path, damaged);
+    ASSERT_TRUE(doc.openDocument(path));
+    EXPECT_EQ(dump(doc.m_wordLib), "one|||1\ntwo|||1\n");
+    doc.SetModifiedFlag(true);
+
+    feedback.answer = false;
+    EXPECT_FALSE(doc.saveDocument(path));
+    EXPECT_EQ(feedback.questions.size(), 1u);
+    EXPECT_EQ(readBytes(path), damaged);
+    EXPECT_TRUE(doc.IsModified());
+
+    feedback.answer = true;
+    for (const char *backup : {"words.bwl.bak", "words.bwl.bak.1"}) {
+        writeBytes(path, damaged);
+        ASSERT_TRUE(doc.openDocument(path));
+        if (std::string(backup) == "words.bwl.bak.1")
+            writeBytes(dir.file("words.bwl.bak"), "in the way");
+        feedback.questions.clear();
+        ASSERT_TRUE(doc.saveDocument(path)) << backup;
+        EXPECT_EQ(feedback.questions.size(), 1u);
+        EXPECT_EQ(readBytes(dir.file(backup)), damaged) << backup;
+        EXPECT_FALSE(doc.IsModified());
+    }
+    CLexicariumDoc again;
+    ASSERT_TRUE(again.openDocument(path));
+    EXPECT_EQ(dump(again.m_wordLib), "one|||1\ntwo|||1\n");
+    EXPECT_FALSE(again.m_wordLib.loadedWithWarning());
+
+    // Saved once, the file is sound: the next save asks nothing. Elsewhere asks nothing.
+    feedback.questions.clear();
+    ASSERT_TRUE(doc.saveDocument(path));
+    writeBytes(path, damaged);
+    ASSERT_TRUE(doc.openDocument(path));
+    ASSERT_TRUE(doc.saveDocument(dir.file("other.bwl")));
+    EXPECT_TRUE(feedback.questions.empty());
 }
 
 TEST_F(Document, FailedSaveKeepsThePathAndTheMark)

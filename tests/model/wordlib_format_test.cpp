@@ -1,6 +1,8 @@
 // The .bwl layout, byte for byte, and what the reader makes of damaged files.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/libraryfiletest.h"
 
 namespace {
@@ -133,56 +135,106 @@ TEST_F(WordLibFormat, RejectsWrongFormatOrVersion)
     }
 }
 
-TEST_F(WordLibFormat, CutStreamKeepsTheEntriesBeforeTheCut)
+// A stream that does not end in its end mark, or yields nothing though it is longer than
+// the mark, is damaged. A wrong length or word count in the header is undone when the
+// stream itself shows what it was; otherwise what can be read is kept, with a warning.
+TEST_F(WordLibFormat, DamagedStreamsAreReportedAndRecoveredWithoutGuessing)
 {
+    using State = StreamRecovery::State;
+    const std::string lengthError = "文件长度有错！";
+    const char *const damaged = "词库文件已损坏";
+    const char *const lengthRecovered = "词库文件头中记录的数据长度有错";
+    const char *const keyRecovered = "词库文件头中记录的单词数有错";
+    struct Case
+    {
+        const char *name;
+        bool locked;
+        std::function<void(CWordLibFileHeader &, std::string &body)> damage;
+        State state;
+        std::vector<const char *> messages;   // each message begins so
+        std::string entries;
+    };
+    const std::string both = "one||\xD2\xBB|1\ntwenty|5twenti||2\n";
+    const Case cases[] = {
+        {"sound", true, [](CWordLibFileHeader &, std::string &) {}, State::Sound, {}, both},
+        {"length 0", true, [](CWordLibFileHeader &h, std::string &) { h.m_nBodyLength = 0; },
+         State::LengthRecovered, {lengthRecovered}, both},
+        {"length 2", true, [](CWordLibFileHeader &h, std::string &) { h.m_nBodyLength = 2; },
+         State::LengthRecovered, {lengthRecovered}, both},
+        {"length one byte short", false, [](CWordLibFileHeader &h, std::string &) { --h.m_nBodyLength; },
+         State::LengthRecovered, {lengthRecovered}, both},
+        {"negative length", false, [](CWordLibFileHeader &h, std::string &) { h.m_nBodyLength = -5; },
+         State::LengthRecovered, {lengthError.c_str(), lengthRecovered}, both},
+        {"most negative length", false, [](CWordLibFileHeader &h, std::string &) { h.m_nBodyLength = INT32_MIN; },
+         State::LengthRecovered, {lengthError.c_str(), lengthRecovered}, both},
+        {"word count changed", true, [](CWordLibFileHeader &h, std::string &) { h.m_nWordCount = 7; },
+         State::KeyRecovered, {keyRecovered}, both},
+        {"word count and length changed", true,
+         [](CWordLibFileHeader &h, std::string &) { h.m_nWordCount = 300; h.m_nBodyLength = 1; },
+         State::KeyRecovered, {keyRecovered}, both},
+        {"word count of a plain stream", false, [](CWordLibFileHeader &h, std::string &) { h.m_nWordCount = 9; },
+         State::Sound, {}, both},
+        {"bytes behind the stream", false, [](CWordLibFileHeader &, std::string &b) { b += "junk"; },
+         State::Sound, {}, both},
+        {"short length and junk behind", false,
+         [](CWordLibFileHeader &h, std::string &b) { h.m_nBodyLength = 2; b += "junk"; },
+         State::Damaged, {damaged}, ""},
+        {"cut inside the second word", false,
+         [](CWordLibFileHeader &, std::string &b) { b.resize(b.find("$Wtwenty") + 5); },
+         State::Damaged, {lengthError.c_str(), damaged}, "one||\xD2\xBB|1\n"},
+        {"cut inside its transcription", true,
+         [](CWordLibFileHeader &, std::string &b) { b.resize(b.find("$Wtwenty") + 12); },
+         State::Damaged, {lengthError.c_str(), damaged}, "one||\xD2\xBB|1\ntwenty|||0\n"},
+        {"cut after the first byte", false, [](CWordLibFileHeader &, std::string &b) { b.resize(1); },
+         State::Damaged, {lengthError.c_str(), damaged}, ""},
+        {"no entry before the end mark", false,
+         [](CWordLibFileHeader &h, std::string &b) { b = "$Cstray$$"; h.m_nBodyLength = 9; },
+         State::Damaged, {damaged}, ""},
+        {"a $$ inside is no end", false,
+         [](CWordLibFileHeader &h, std::string &b) { b = "$Wa$L" + bytes({0x24, 0x24}) + "$$"; h.m_nBodyLength = 9; },
+         State::Sound, {}, "a|||9252\n"},
+    };
     addEntry(lib, "one", "", "\xD2\xBB", 1);
     addEntry(lib, "twenty", "5twenti", "", 2);
-    CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "PLAIN!");
-    ASSERT_EQ(lib.Save(), 2);
-    const std::string file = readBytes(path);
-    const size_t secondWord = file.find("$Wtwenty");
-
-    struct Case { size_t cut; std::string expected; };
-    const Case cases[] = {
-        {secondWord + 5, "one||\xD2\xBB|1\n"},                  // inside the second word
-        {secondWord + 12, "one||\xD2\xBB|1\ntwenty|||0\n"},      // inside its transcription
-        {250 + 1, ""},
-    };
     for (const Case &c : cases) {
-        writeBytes(path, file.substr(0, c.cut));
+        SCOPED_TRACE(c.name);
+        CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, c.locked ? "LOCKED" : "PLAIN!");
+        ASSERT_EQ(lib.Save(), 2);
+        const std::string file = readBytes(path);
+        CWordLib reader;
+        reader.m_header = lib.m_header;
+        std::string body = file.substr(250);
+        if (c.locked)
+            EntryStream::scramble(body.data(), body.size(), uint8_t(lib.m_header.m_nWordCount));
+        c.damage(reader.m_header, body);
+        if (c.locked)
+            EntryStream::scramble(body.data(), body.size(), uint8_t(lib.m_header.m_nWordCount));
+        writeFile(reader.m_header, body);
+
         feedback.messages.clear();
-        CWordLib cut;
-        EXPECT_EQ(reload(cut), int(std::count(c.expected.begin(), c.expected.end(), '\n')));
-        EXPECT_EQ(dump(cut), c.expected);
-        EXPECT_EQ(feedback.messages, std::vector<std::string>{"文件长度有错！"});
-        EXPECT_EQ(cut.m_header.m_nBodyLength, int(c.cut - 250));
+        EXPECT_EQ(reload(reader), int(std::count(c.entries.begin(), c.entries.end(), '\n')));
+        EXPECT_EQ(dump(reader), c.entries);
+        EXPECT_EQ(reader.streamState(), c.state);
+        EXPECT_EQ(reader.loadedWithWarning(), !c.messages.empty());
+        ASSERT_EQ(feedback.messages.size(), c.messages.size());
+        for (size_t i = 0; i < c.messages.size(); ++i)
+            EXPECT_EQ(feedback.messages[i].rfind(c.messages[i], 0), 0u) << feedback.messages[i];
+        EXPECT_GE(reader.m_header.m_nBodyLength, 0);
+        EXPECT_FALSE(feedback.shownWhileWaiting);
     }
 }
 
-TEST_F(WordLibFormat, DamagedHeadersNeverReadPastTheFile)
+TEST_F(WordLibFormat, AFileShorterThanTheHeaderReadsNothing)
 {
-    const std::string stream = "$Wok$L" + bytes({1, 0}) + "$$";
-    struct Case { const char *name; int32_t bodyLength; size_t keep; int entries; };
-    const Case cases[] = {
-        {"negative length", -5, 0, 0},
-        {"length far beyond the file", 0x7FFFFFF0, 0, 1},
-        {"most negative length", INT32_MIN, 0, 0},
-        {"file shorter than the header", 10, 100, 0},
-    };
-    for (const Case &c : cases) {
-        CWordLibFileHeader header;
-        header.SetDefaults();
-        CWordLibFileHeader::SetText(header.m_szEncrypt, "PLAIN!");
-        header.m_nBodyLength = c.bodyLength;
-        writeFile(header, stream);
-        if (c.keep)
-            writeBytes(path, readBytes(path).substr(0, c.keep));
-        feedback.messages.clear();
-        CWordLib damaged;
-        EXPECT_EQ(reload(damaged), c.entries) << c.name;
-        EXPECT_EQ(feedback.messages, std::vector<std::string>{"文件长度有错！"}) << c.name;
-        EXPECT_GE(damaged.m_header.m_nBodyLength, 0) << c.name;
-    }
+    CWordLibFileHeader header;
+    header.SetDefaults();
+    header.m_nBodyLength = 10;
+    writeFile(header, "$Wok$L" + bytes({1, 0}) + "$$");
+    writeBytes(path, readBytes(path).substr(0, 100));
+    CWordLib damaged;
+    EXPECT_EQ(reload(damaged), 0);
+    EXPECT_EQ(damaged.streamState(), StreamRecovery::State::Damaged);
+    EXPECT_EQ(feedback.messages.front(), "文件长度有错！");
 }
 
 TEST_F(WordLibFormat, ReaderQuirks)
