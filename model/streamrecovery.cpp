@@ -44,7 +44,7 @@ bool isSound(std::string_view plainStream, const EntryStream::WordList &entries)
     return n == 2 || !entries.empty();
 }
 
-Result read(std::string rest, size_t declared, bool scrambled, uint8_t key)
+Result read(std::string rest, size_t declared, bool scrambled, uint8_t key, size_t expectedEntries)
 {
     const std::vector<Candidate> tries = candidates(rest, declared, scrambled, key);
     Result first;
@@ -59,6 +59,8 @@ Result read(std::string rest, size_t declared, bool scrambled, uint8_t key)
         if (scrambled)
             EntryStream::scramble(plain.data(), plain.size(), c.key);
         Result result{c.state, c.length, {}};
+        // Every entry takes at least six bytes ("$W" "$L" and the lesson).
+        result.entries.reserve(std::min(expectedEntries, plain.size() / 6));
         EntryStream::read(plain, result.entries);
         if (isSound(plain, result.entries))
             return result;

@@ -31,8 +31,9 @@ struct Result
 };
 
 // rest: every byte behind the header, as stored; declared: the length the header gives;
-// key: the header's scrambling key when the stream is scrambled.
-Result read(std::string rest, size_t declared, bool scrambled, uint8_t key);
+// key: the header's scrambling key when the stream is scrambled; expectedEntries: how many
+// entries the header announces, to make room for them at once.
+Result read(std::string rest, size_t declared, bool scrambled, uint8_t key, size_t expectedEntries);
 
 bool isSound(std::string_view plainStream, const EntryStream::WordList &entries);
 

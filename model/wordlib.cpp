@@ -270,7 +270,8 @@ void CWordLib::takeEntries(std::string rest)
 {
     const bool scrambled = m_header.isLocked();
     StreamRecovery::Result found = StreamRecovery::read(
-        std::move(rest), size_t(std::max(0, m_header.m_nBodyLength)), scrambled, uint8_t(m_header.m_nWordCount));
+        std::move(rest), size_t(std::max(0, m_header.m_nBodyLength)), scrambled,
+        uint8_t(m_header.m_nWordCount), size_t(std::max(0, m_header.m_nWordCount)));
     m_streamState = found.state;
     const std::string count = std::to_string(found.entries.size());
     switch (found.state) {
@@ -288,8 +289,12 @@ void CWordLib::takeEntries(std::string rest)
              + " 个单词。保存到这个文件时会先询问，并把原文件留作备份。");
         break;
     }
-    m_wordList.reserve(m_wordList.size() + found.entries.size());
-    std::move(found.entries.begin(), found.entries.end(), std::back_inserter(m_wordList));
+    if (m_wordList.empty()) {
+        m_wordList = std::move(found.entries);
+    } else {
+        m_wordList.reserve(m_wordList.size() + found.entries.size());
+        std::move(found.entries.begin(), found.entries.end(), std::back_inserter(m_wordList));
+    }
 }
 
 int CWordLib::Load()

@@ -95,6 +95,10 @@ void CLeftView::followEntry(int row)
 {
     const auto &list = m_doc->m_wordLib.m_wordList;
     const CWordItem *item = row >= 1 && row <= int(list.size()) ? list[size_t(row - 1)].get() : nullptr;
+    // Moving between the fields of one entry is the common case; it needs no search.
+    if (item && m_model->nodeData(currentIndex()).m_pItem == item
+        && selectionModel()->isSelected(currentIndex()))
+        return;
     const QModelIndex node = item ? m_model->FindWordNode(item) : QModelIndex();
     if (node == currentIndex())
         return;
