@@ -13,7 +13,8 @@ inline constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // The drawing at size × size pixels on a transparent ground.
 QImage render(int size);
-// Every render in one icon, so that no size is scaled from another.
+// The drawing as an icon, rendered at each of the sizes above when first asked for, so
+// that no size is scaled from another.
 QIcon icon();
 
 } // namespace AppIcon
