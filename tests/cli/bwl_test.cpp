@@ -91,6 +91,24 @@ TEST(BwlExport, WritesTheEntriesAsCsvInLibraryOrder)
     EXPECT_EQ(readBytes(dir.file("out.csv")), expected);
 }
 
+// A lead byte at the end of a text is as undecodable as any other stray byte: it is written
+// as U+FFFD, not dropped, so that no text comes out shorter or empty without a trace.
+TEST(BwlExport, WritesEveryByteThatIsNotGbkAsTheReplacementCharacter)
+{
+    TempDir dir;
+    const std::string library = dir.file("stray.bwl");
+    saveLibrary(library, {{"x\x9B", "", "", 1}, {"\x9B", "", kApple + "\xC6", 2}});
+
+    const Result result = bwl({"export", library});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "word,phonetic,meaning,lesson\n"
+                          "x\uFFFD,,,1\n"
+                          "\uFFFD,,苹果\uFFFD,2\n");
+    EXPECT_EQ(result.err, "bwl: " + library + ": warning: entry 1: word has bytes that are not GBK; written as U+FFFD\n"
+                          "bwl: " + library + ": warning: entry 2: word has bytes that are not GBK; written as U+FFFD\n"
+                          "bwl: " + library + ": warning: entry 2: meaning has bytes that are not GBK; written as U+FFFD\n");
+}
+
 TEST(BwlImport, KeepsQuotesCommasLineBreaksAndChineseByteForByte)
 {
     TempDir dir;
