@@ -56,8 +56,11 @@ template <size_t N>
 bool setHeaderText(const std::string &utf8, char (&field)[N], std::string *problem)
 {
     std::string gbk;
-    if (!EntryText::utf8ToGbk(utf8, &gbk, problem))
+    EntryText::TextProblem notGbk;
+    if (!EntryText::utf8ToGbk(utf8, &gbk, &notGbk)) {
+        *problem = notGbk.message;
         return false;
+    }
     if (gbk.size() > N - 1) {
         *problem = std::to_string(gbk.size()) + " bytes in GBK, at most "
             + std::to_string(N - 1) + " fit";

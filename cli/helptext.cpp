@@ -66,7 +66,8 @@ Makes a new library FILE.bwl, with the header of a new library, from the
 entries of IN.csv.
 
 IN.csv is UTF-8 (a byte order mark is allowed) with lines ended by LF or CRLF
-and RFC 4180 quoting. Its first row must be exactly
+and RFC 4180 quoting; blank lines at its end are ignored. Its first row must
+be exactly
 "word,phonetic,meaning,lesson"; every other row is one entry:
   word      required; text that GBK can encode
   phonetic  characters U+0000 to U+00FF, stored as the phonetic font's codes
@@ -77,7 +78,8 @@ The library format has no escaping: no text may contain "$", and a few lesson
 numbers (9216 to 9471, for one) cannot be stored.
 
 The whole of IN.csv is checked before anything is written; the first problem
-is reported as IN.csv:LINE:COLUMN and FILE.bwl is left alone.
+is reported as IN.csv:LINE:COLUMN, at the character concerned, and FILE.bwl
+is left alone.
 
 Options:
   -o, --output FILE.bwl    the library to make (required)

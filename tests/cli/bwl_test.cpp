@@ -152,6 +152,21 @@ TEST(BwlImport, GivesBackWhatExportWrote)
     EXPECT_EQ(loadEntries(dir.file("b.bwl")), entries);
 }
 
+// Spreadsheets often end their CSV with an empty line or two; there is no entry in them.
+TEST(BwlImport, IgnoresBlankLinesAtTheEndOfTheFile)
+{
+    for (const std::string ending : {"\n", "\n\n", "\r\n\r\n", "\n\r\n\n"}) {
+        SCOPED_TRACE(testing::PrintToString(ending));
+        TempDir dir;
+        writeBytes(dir.file("in.csv"), "word,phonetic,meaning,lesson\na,,,1\nb,,\"x\n\",2" + ending);
+        const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("new.bwl")});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const std::vector<Entry> expected = {{"a", "", "", 1}, {"b", "", "x\n", 2}};
+        EXPECT_EQ(loadEntries(dir.file("new.bwl")), expected);
+    }
+}
+
 struct CsvErrorCase
 {
     const char *name;
@@ -187,6 +202,15 @@ TEST_P(BwlImportError, NamesThePlaceAndWritesNothing)
 
 const std::string kHeader = "word,phonetic,meaning,lesson\n";
 
+// ASCII text as a text editor saves it in UTF-16, with or without its byte order mark.
+std::string utf16(const std::string &ascii, bool bigEndian, bool withMark)
+{
+    std::string out = withMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii)
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BwlImportError,
     testing::Values(
@@ -199,13 +223,34 @@ INSTANTIATE_TEST_SUITE_P(
         CsvErrorCase{"TooFewFields", kHeader + "a,b,c\n", "2:6", "3 fields, expected 4"},
         CsvErrorCase{"TooManyFields", kHeader + "a,b,c,1,e\n", "2:9", "5 fields, expected 4"},
         CsvErrorCase{"BlankLine", kHeader + "a,,,1\n\nb,,,2\n", "3:1", "1 fields, expected 4"},
-        CsvErrorCase{"DollarInMeaning", kHeader + "a,,price $5,1\n", "2:4", "meaning: \"$\""},
+        CsvErrorCase{"DollarInMeaning", kHeader + "a,,price $5,1\n", "2:10", "meaning: \"$\""},
         CsvErrorCase{"DollarInWord", kHeader + "$a,,,1\n", "2:1", "word: \"$\""},
-        CsvErrorCase{"EmojiInMeaning", kHeader + "a,,\"ok 😀\",1\n", "2:4", "meaning: \"😀\" (U+1F600)"},
+        CsvErrorCase{"EmojiInMeaning", kHeader + "a,,\"ok 😀\",1\n", "2:8",
+                     "meaning: \"😀\" (U+1F600) cannot be stored in GBK"},
+        CsvErrorCase{"EmojiAfterALineBreakInQuotes", kHeader + "a,,\"one\ntwo 😀\",1\n", "3:5",
+                     "meaning: \"😀\" (U+1F600)"},
+        CsvErrorCase{"EmojiAfterADoubledQuote", kHeader + "a,,\"say \"\"😀\",1\n", "2:11",
+                     "meaning: \"😀\" (U+1F600)"},
+        CsvErrorCase{"ByteOrderMarkInsideAField", kHeader + "a,,\"x\xEF\xBB\xBFy\",1\n", "2:6",
+                     "meaning: U+FEFF (byte order mark) cannot be stored in GBK"},
+        CsvErrorCase{"ByteOrderMarkStartingAWord", kHeader + "\xEF\xBB\xBF" "apple,,,1\n", "2:1",
+                     "word: U+FEFF (byte order mark) cannot be stored in GBK"},
+        CsvErrorCase{"ReplacementCharacter", kHeader + "x\xEF\xBF\xBD,,,1\n", "2:2",
+                     "word: \"\xEF\xBF\xBD\" (U+FFFD) cannot be stored in GBK"},
         CsvErrorCase{"PhoneticBeyondFontCodes", kHeader + "a,ə,b,1\n", "2:3", "phonetic: \"ə\" (U+0259)"},
-        CsvErrorCase{"InvalidUtf8", kHeader + "a,,b\xFF,1\n", "2:4", "meaning: not valid UTF-8"},
+        CsvErrorCase{"PhoneticBeyondFontCodesLater", kHeader + "a,'æə,b,1\n", "2:5", "phonetic: \"ə\" (U+0259)"},
+        CsvErrorCase{"InvalidUtf8", kHeader + "a,,b\xFF,1\n", "2:5", "meaning: not valid UTF-8"},
+        CsvErrorCase{"Utf8CutShortAtTheEndOfAField", kHeader + "a,,b\xE4\xB8,1\n", "2:5",
+                     "meaning: not valid UTF-8"},
+        CsvErrorCase{"Utf16LittleEndian", utf16(kHeader + "a,,,1\r\n", false, true), "1:1",
+                     "the file looks like UTF-16; save it as UTF-8"},
+        CsvErrorCase{"Utf16BigEndian", utf16(kHeader + "a,,,1\r\n", true, true), "1:1",
+                     "the file looks like UTF-16; save it as UTF-8"},
+        CsvErrorCase{"Utf16WithoutByteOrderMark", utf16(kHeader + "a,,,1\n", false, false), "1:1",
+                     "the file looks like UTF-16; save it as UTF-8"},
         CsvErrorCase{"EmptyWord", kHeader + "a,,,1\n,,b,2\n", "3:1", "word: empty"},
         CsvErrorCase{"EmptyFile", "", "1:1", "no header row"},
+        CsvErrorCase{"OnlyBlankLines", "\n\r\n", "1:1", "no header row"},
         CsvErrorCase{"WrongHeader", "word,meaning,phonetic,lesson\na,,,1\n", "1:6", "header row"},
         CsvErrorCase{"HeaderWithoutLesson", "word,phonetic,meaning\n", "1:22", "header row"},
         CsvErrorCase{"NoHeader", "apple,,苹果,1\n", "1:1", "header row"}),
