@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/entrystream.h"
 #include "model/wordlibfileheader.h"
@@ -32,8 +35,13 @@ public:
     void Reset();
     // Appends the file's entries; the number of entries afterwards, or -1 after telling why.
     int Load();
-    // Replaces the file; the number of entries written, or -1 after telling why.
+    // Writes the parts to the file at path: 0, or the errno value of the step that failed.
+    using FileWriter =
+        std::function<int(const std::string &path, const std::vector<std::string_view> &parts)>;
+    // Replaces the file in one step; the number of entries written, or -1 after telling why.
     int Save();
+    // The same, with the file's bytes handed to write instead.
+    int Save(const FileWriter &write);
 
     // Reads and unpacks the header block of m_strPathName.
     bool ReadHeader();

@@ -3,70 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
-#include <tuple>
+#include <unistd.h>
 #include <vector>
 
-#include "cli/bwlcommands.h"
-#include "model/support/tempdir.h"
-#include "model/worditem.h"
-#include "model/wordlib.h"
+#include "cli/support/bwlfixture.h"
 
 namespace {
 
-using Entry = std::tuple<std::string, std::string, std::string, uint16_t>;
-
-const std::string kApple = "\xC6\xBB\xB9\xFB";           // 苹果 in GBK
-const std::string kGreet = "\xB4\xF2\xD5\xD0\xBA\xF4";   // 打招呼
-const std::string kFruit = "\xCB\xAE\xB9\xFB";           // 水果
-
-struct Result
-{
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result bwl(const std::vector<std::string> &args)
-{
-    std::ostringstream out, err;
-    const int status = Bwl::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-void saveLibrary(const std::string &path, const std::vector<Entry> &entries)
-{
-    CWordLib lib;
-    lib.Reset();
-    for (const auto &[word, phonetic, meaning, lesson] : entries) {
-        auto item = std::make_unique<CWordItem>();
-        item->SetItem(word, phonetic, meaning, lesson);
-        lib.m_wordList.push_back(std::move(item));
-    }
-    lib.SetPathName(path);
-    ASSERT_EQ(lib.Save(), int(entries.size()));
-}
-
-std::vector<Entry> loadEntries(const std::string &path, CWordLibFileHeader *header = nullptr)
-{
-    CWordLib lib;
-    lib.SetPathName(path);
-    EXPECT_GE(lib.Load(), 0) << path;
-    std::vector<Entry> entries;
-    for (const auto &item : lib.m_wordList)
-        entries.emplace_back(item->word(), item->phonetic(), item->meaning(), item->GetLesson());
-    if (header)
-        *header = lib.m_header;
-    return entries;
-}
-
-size_t lineCount(const std::string &text)
-{
-    return size_t(std::count(text.begin(), text.end(), '\n'));
-}
+using namespace bwltest;
 
 TEST(BwlExport, WritesTheEntriesAsCsvInLibraryOrder)
 {
@@ -265,10 +212,48 @@ struct FileErrorCase
     std::string message;
 };
 
+// The files every case below starts with:
+//   IN      a library whose format tag is not "BINARY"
+//   V3      a library of format version 3
+//   OUT     a file holding "old"
+//   RO      a file holding "old", read-only (mode 0444)
+//   ok.bwl  a library of one entry, ok.csv a CSV of one entry
+//   LINK    a symbolic link to ok.bwl
+//   LOOP    a symbolic link to itself
+//   DIR     an empty directory
+void makeFolder(const TempDir &dir)
+{
+    saveLibrary(dir.file("ok.bwl"), {{"a", "", "", 1}});
+    for (const auto &[name, format, version] : {std::tuple{"IN", "BINARX", 1}, {"V3", "BINARY", 3}}) {
+        CWordLib odd;
+        odd.Reset();
+        CWordLibFileHeader::SetText(odd.m_header.m_szFormat, format);
+        odd.m_header.m_nVersion = uint8_t(version);
+        odd.SetPathName(dir.file(name));
+        ASSERT_EQ(odd.Save(), 0);
+    }
+    writeBytes(dir.file("OUT"), "old");
+    writeBytes(dir.file("RO"), "old");
+    ASSERT_EQ(chmod(dir.file("RO").c_str(), 0444), 0);
+    writeBytes(dir.file("ok.csv"), "word,phonetic,meaning,lesson\nb,,,2\n");
+    ASSERT_EQ(symlink("ok.bwl", dir.file("LINK").c_str()), 0);
+    ASSERT_EQ(symlink("LOOP", dir.file("LOOP").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("DIR")));
+}
+
 std::string inFolder(const TempDir &dir, const std::string &arg)
 {
-    static const std::vector<std::string> files = {"IN", "OUT", "ok.bwl", "missing.csv", "new.bwl"};
+    static const std::vector<std::string> files = {"IN",  "V3",     "OUT",  "RO",   "ok.bwl",      "ok.csv",
+                                                   "LINK", "LOOP",  "DIR",  "missing.csv", "new.bwl"};
     return std::find(files.begin(), files.end(), arg) != files.end() ? dir.file(arg) : arg;
+}
+
+std::vector<std::string> argsInFolder(const TempDir &dir, const std::vector<std::string> &args)
+{
+    std::vector<std::string> paths;
+    for (const std::string &arg : args)
+        paths.push_back(inFolder(dir, arg));
+    return paths;
 }
 
 void PrintTo(const FileErrorCase &c, std::ostream *os)
@@ -280,37 +265,30 @@ class BwlFileError : public testing::TestWithParam<FileErrorCase>
 {
 };
 
-// IN is a library whose format tag is not "BINARY"; OUT already holds "old".
 TEST_P(BwlFileError, ReportsOneLineAndLeavesTheOutputAlone)
 {
     TempDir dir;
     const FileErrorCase &c = GetParam();
-    saveLibrary(dir.file("ok.bwl"), {{"a", "", "", 1}});
-    CWordLib bad;
-    bad.Reset();
-    CWordLibFileHeader::SetText(bad.m_header.m_szFormat, "BINARX");
-    bad.SetPathName(dir.file("IN"));
-    ASSERT_EQ(bad.Save(), 0);
-    writeBytes(dir.file("OUT"), "old");
+    makeFolder(dir);
+    const auto before = folderSnapshot(dir.path());
 
-    std::vector<std::string> args;
-    for (const std::string &arg : c.args)
-        args.push_back(inFolder(dir, arg));
-    const Result result = bwl(args);
+    const Result result = bwl(argsInFolder(dir, c.args));
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(lineCount(result.err), 1u) << result.err;
     EXPECT_EQ(result.err.rfind("bwl: " + inFolder(dir, c.where) + ": ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(readBytes(dir.file("OUT")), "old");
+    EXPECT_EQ(folderSnapshot(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BwlFileError,
     testing::Values(
         FileErrorCase{"InfoOfWrongFormat", {"info", "IN"}, 1, "IN", "文件类型不匹配"},
-        FileErrorCase{"ExportOfWrongFormat", {"export", "IN", "-o", "OUT"}, 1, "IN", "文件类型不匹配"},
-        FileErrorCase{"ExportOfMissingFile", {"export", "missing.csv"}, 1, "missing.csv", "不存在"},
+        FileErrorCase{"ExportOfWrongFormat", {"export", "IN", "-o", "OUT", "--force"}, 1, "IN", "文件类型不匹配"},
+        FileErrorCase{"ExportOfMissingFile", {"export", "missing.csv"}, 1, "missing.csv",
+                      "No such file or directory"},
         FileErrorCase{"ImportOfMissingFile", {"import", "missing.csv", "-o", "new.bwl"}, 1,
                       "missing.csv", "No such file"},
         FileErrorCase{"ImportOverExisting", {"import", "missing.csv", "-o", "OUT"}, 1, "OUT", "--force"},
@@ -320,8 +298,82 @@ INSTANTIATE_TEST_SUITE_P(
         FileErrorCase{"NameTooLong", {"new", "OUT", "--force", "--name", std::string(41, 'n')}, 2,
                       "new", "--name: 41 bytes"},
         FileErrorCase{"NameNotInGbk", {"new", "OUT", "--force", "--category", "😀"}, 2, "new",
-                      "--category"}),
+                      "--category"},
+        // The output is the very file being read, under its own name or another.
+        FileErrorCase{"ExportOverItsInput", {"export", "ok.bwl", "-o", "ok.bwl"}, 1, "ok.bwl",
+                      "is the file being read; give another output file"},
+        FileErrorCase{"ExportOverItsInputWithForce", {"export", "ok.bwl", "-o", "ok.bwl", "--force"}, 1,
+                      "ok.bwl", "is the file being read"},
+        FileErrorCase{"ExportOverItsInputThroughALink", {"export", "ok.bwl", "-o", "LINK", "--force"}, 1,
+                      "LINK", "is the file being read"},
+        FileErrorCase{"ExportOfALinkOverItsTarget", {"export", "LINK", "-o", "ok.bwl", "--force"}, 1,
+                      "ok.bwl", "is the file being read"},
+        FileErrorCase{"ImportOverItsInput", {"import", "ok.csv", "-o", "ok.csv", "--force"}, 1, "ok.csv",
+                      "is the file being read"},
+        // An existing regular file is replaced only with --force, and never when read-only.
+        FileErrorCase{"ExportOverExisting", {"export", "ok.bwl", "-o", "OUT"}, 1, "OUT",
+                      "already exists; use --force to replace it"},
+        FileErrorCase{"ExportThroughALinkOverExisting", {"export", "IN", "-o", "LINK"}, 1, "LINK",
+                      "already exists; use --force"},
+        FileErrorCase{"ExportOverReadOnly", {"export", "ok.bwl", "-o", "RO", "--force"}, 1, "RO",
+                      "is read-only and is not replaced, not even with --force"},
+        FileErrorCase{"ImportOverReadOnly", {"import", "ok.csv", "-o", "RO", "--force"}, 1, "RO",
+                      "is read-only"},
+        FileErrorCase{"NewOverReadOnly", {"new", "RO", "--force"}, 1, "RO", "is read-only"},
+        // What is not a file to replace stays as it is.
+        FileErrorCase{"ExportToALinkLoop", {"export", "ok.bwl", "-o", "LOOP", "--force"}, 1, "LOOP",
+                      "is a loop of symbolic links; nothing was written"},
+        FileErrorCase{"ImportToALinkLoop", {"import", "ok.csv", "-o", "LOOP", "--force"}, 1, "LOOP",
+                      "is a loop of symbolic links"},
+        FileErrorCase{"NewToALinkLoop", {"new", "LOOP"}, 1, "LOOP", "is a loop of symbolic links"},
+        FileErrorCase{"ExportToADirectory", {"export", "ok.bwl", "-o", "DIR", "--force"}, 1, "DIR",
+                      "is a directory; nothing was written"},
+        FileErrorCase{"NewAsADirectory", {"new", "DIR", "--force"}, 1, "DIR", "is a directory"}),
     [](const testing::TestParamInfo<FileErrorCase> &info) { return info.param.name; });
+
+struct MessageCase
+{
+    const char *name;
+    std::vector<std::string> args;   // as in FileErrorCase
+    std::string line;                // the whole line on standard error, FILE for the file's path
+};
+
+void PrintTo(const MessageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BwlMessage : public testing::TestWithParam<MessageCase>
+{
+};
+
+// bwl speaks English. What the system says about a file is said the same way whichever
+// command meets it; what the model says in Chinese is quoted after bwl's own words.
+TEST_P(BwlMessage, IsOneLineInEnglishQuotingTheModel)
+{
+    TempDir dir;
+    const MessageCase &c = GetParam();
+    makeFolder(dir);
+    const std::vector<std::string> args = argsInFolder(dir, c.args);
+    std::string line = c.line;
+    line.replace(line.find("FILE"), 4, args[1]);
+
+    const Result result = bwl(args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "bwl: " + line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BwlMessage,
+    testing::Values(
+        MessageCase{"WrongFormat", {"info", "IN"}, "FILE: not a word library (\"文件类型不匹配！\")"},
+        MessageCase{"WrongVersion", {"export", "V3"},
+                    "FILE: a version of the library format that bwl does not read (\"文件版本号不匹配！\")"},
+        MessageCase{"MissingLibrary", {"info", "missing.csv"}, "FILE: No such file or directory"},
+        MessageCase{"MissingCsv", {"import", "missing.csv", "-o", "new.bwl"}, "FILE: No such file or directory"},
+        MessageCase{"LibraryIsADirectory", {"export", "DIR"}, "FILE: Is a directory"},
+        MessageCase{"CsvIsADirectory", {"import", "DIR", "-o", "new.bwl"}, "FILE: Is a directory"}),
+    [](const testing::TestParamInfo<MessageCase> &info) { return info.param.name; });
 
 TEST(BwlInfo, WarnsAboutAShortFileAndStillCountsItsEntries)
 {
@@ -335,7 +387,8 @@ TEST(BwlInfo, WarnsAboutAShortFileAndStillCountsItsEntries)
 
     const Result result = bwl({"info", library});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "bwl: " + library + ": warning: 文件长度有错！\n");
+    EXPECT_EQ(result.err, "bwl: " + library + ": warning: the file's length does not match its header; "
+                          "the entries found were read (\"文件长度有错！\")\n");
     EXPECT_NE(result.out.find("name: 新建用户词库\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("body length: " + std::to_string(fullBody) + " (the file holds "
                               + std::to_string(fullBody - 1) + ")\n"),
