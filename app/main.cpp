@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,10 @@ bool hasDisplay()
 
 int main(int argc, char *argv[])
 {
+    // Beyond the file-size limit (ulimit -f) a save then fails with EFBIG and says so,
+    // keeping the edits and removing its temporary file, instead of the signal ending the
+    // program in the middle of the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!hasDisplay()) {
         std::fputs("lexicarium: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Start it from a desktop session, or look into a library with the bwl tool:\n"

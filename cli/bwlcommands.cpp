@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "cli/commandline.h"
 #include "cli/diagnostics.h"
@@ -12,7 +13,8 @@
 #include "cli/helptext.h"
 #include "cli/librarycsv.h"
 #include "cli/libraryfile.h"
-#include "model/atomicfile.h"
+#include "cli/outputfile.h"
+#include "cli/standardoutput.h"
 #include "model/wordlib.h"
 
 namespace Bwl {
@@ -38,8 +40,7 @@ bool parseCommand(const std::string &command, CommandLine *line, const std::vect
         return false;
     }
     if (line->has("help")) {
-        out << HelpText::forCommand(command);
-        *status = Success;
+        *status = StandardOutput::write(out, HelpText::forCommand(command), err) ? Success : Failure;
         return false;
     }
     const size_t operands = line->operands().size();
@@ -56,8 +57,11 @@ template <size_t N>
 bool setHeaderText(const std::string &utf8, char (&field)[N], std::string *problem)
 {
     std::string gbk;
-    if (!EntryText::utf8ToGbk(utf8, &gbk, problem))
+    EntryText::TextProblem notGbk;
+    if (!EntryText::utf8ToGbk(utf8, &gbk, &notGbk)) {
+        *problem = notGbk.message;
         return false;
+    }
     if (gbk.size() > N - 1) {
         *problem = std::to_string(gbk.size()) + " bytes in GBK, at most "
             + std::to_string(N - 1) + " fit";
@@ -83,15 +87,6 @@ bool applyHeaderOptions(const std::string &command, const CommandLine &line,
 {
     return applyHeaderOption(command, line, "name", header->m_szName, err, status)
         && applyHeaderOption(command, line, "category", header->m_szCategory, err, status);
-}
-
-bool mayWrite(const std::string &path, bool force, std::ostream &err)
-{
-    std::error_code ignored;
-    if (force || !std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
-        return true;
-    Diagnostics::error(err, path, "already exists; use --force to replace it");
-    return false;
 }
 
 // 0, or the errno value of the step that failed.
@@ -147,15 +142,23 @@ void printInfo(std::ostream &out, const CWordLibFileHeader &stored, const CWordL
     out << '\n' << "entries read: " << library.m_wordList.size() << '\n';
 }
 
-int writeOutput(const std::string &path, const std::string &text, std::ostream &out,
-                std::ostream &err)
+// The file the command writes; nullopt after printing why it may not be written.
+std::optional<OutputFile> checkedOutput(const std::string &path, const CommandLine &line,
+                                        const std::string &input, std::ostream &err)
 {
-    if (path.empty()) {
-        out << text << std::flush;
-        return out ? Success : Diagnostics::error(err, "standard output", "cannot be written");
-    }
-    const int error = writeFileAtomically(path, {text});
-    return error == 0 ? Success : Diagnostics::error(err, path, std::strerror(error));
+    OutputFile output(path);
+    if (!output.check({line.has("force"), input}, err))
+        return std::nullopt;
+    return output;
+}
+
+int writeCsv(const std::optional<OutputFile> &output, const std::string &csv, std::ostream &out,
+             std::ostream &err)
+{
+    if (!output)
+        return StandardOutput::write(out, csv, err) ? Success : Failure;
+    const int error = output->write({csv});
+    return error == 0 ? Success : Diagnostics::error(err, output->path(), std::strerror(error));
 }
 
 } // namespace
@@ -170,19 +173,26 @@ int info(const std::vector<std::string> &args, std::ostream &out, std::ostream &
     CWordLibFileHeader stored;
     if (!LibraryFile(err).load(line.operands()[0], &library, &stored))
         return Failure;
-    printInfo(out, stored, library);
-    return Success;
+    std::ostringstream text;
+    printInfo(text, stored, library);
+    return StandardOutput::write(out, text.str(), err) ? Success : Failure;
 }
 
 int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    CommandLine line({kOutput});
+    CommandLine line({kOutput, kForce});
     int status = Success;
     if (!parseCommand("export", &line, args, out, err, &status))
         return status;
     if (line.has("output") && line.value("output").empty())
         return Diagnostics::usage(err, "export", "the output file name is empty");
     const std::string &path = line.operands()[0];
+    std::optional<OutputFile> output;
+    if (line.has("output")) {
+        output = checkedOutput(line.value("output"), line, path, err);
+        if (!output)
+            return Failure;
+    }
     CWordLib library;
     if (!LibraryFile(err).load(path, &library))
         return Failure;
@@ -190,7 +200,7 @@ int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     const std::string csv = LibraryCsv::write(library.m_wordList, &warnings);
     for (const std::string &warning : warnings)
         Diagnostics::warning(err, path, warning);
-    return writeOutput(line.value("output"), csv, out, err);
+    return writeCsv(output, csv, out, err);
 }
 
 int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -206,10 +216,11 @@ int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     library.Reset();
     if (!applyHeaderOptions("import", line, &library.m_header, err, &status))
         return status;
-    if (!mayWrite(target, line.has("force"), err))
+    const std::string &source = line.operands()[0];
+    const std::optional<OutputFile> output = checkedOutput(target, line, source, err);
+    if (!output)
         return Failure;
 
-    const std::string &source = line.operands()[0];
     std::string csv;
     if (const int error = readFile(source, &csv))
         return Diagnostics::error(err, source, std::strerror(error));
@@ -217,8 +228,7 @@ int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     if (!LibraryCsv::read(csv, &library.m_wordList, &problem))
         return Diagnostics::error(err, source + ":" + std::to_string(problem.at.line) + ":"
                                       + std::to_string(problem.at.column), problem.message);
-    library.SetPathName(target);
-    return LibraryFile(err).save(&library) ? Success : Failure;
+    return LibraryFile(err).save(&library, *output) ? Success : Failure;
 }
 
 int newLibrary(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -231,11 +241,10 @@ int newLibrary(const std::vector<std::string> &args, std::ostream &out, std::ost
     library.Reset();
     if (!applyHeaderOptions("new", line, &library.m_header, err, &status))
         return status;
-    const std::string &target = line.operands()[0];
-    if (!mayWrite(target, line.has("force"), err))
+    const std::optional<OutputFile> output = checkedOutput(line.operands()[0], line, "", err);
+    if (!output)
         return Failure;
-    library.SetPathName(target);
-    return LibraryFile(err).save(&library) ? Success : Failure;
+    return LibraryFile(err).save(&library, *output) ? Success : Failure;
 }
 
 int help(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -245,16 +254,15 @@ int help(const std::vector<std::string> &args, std::ostream &out, std::ostream &
     if (!line.parse(args, &problem))
         return Diagnostics::usage(err, "help", problem);
     if (line.has("help") || line.operands().empty()) {
-        out << (line.has("help") ? HelpText::forCommand("help") : HelpText::general());
-        return Success;
+        const char *text = line.has("help") ? HelpText::forCommand("help") : HelpText::general();
+        return StandardOutput::write(out, text, err) ? Success : Failure;
     }
     if (line.operands().size() > 1)
         return Diagnostics::usage(err, "help", "give one command at most");
     const char *text = HelpText::forCommand(line.operands()[0]);
     if (!text)
         return Diagnostics::usage(err, "", "unknown command '" + line.operands()[0] + "'");
-    out << text;
-    return Success;
+    return StandardOutput::write(out, text, err) ? Success : Failure;
 }
 
 int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)

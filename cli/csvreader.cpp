@@ -9,11 +9,48 @@ bool isContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// Columns count characters: a UTF-8 continuation byte adds none.
+void stepOver(char c, CsvPosition *at)
+{
+    if (c == '\n') {
+        ++at->line;
+        at->column = 1;
+    } else if (!isContinuationByte(c)) {
+        ++at->column;
+    }
+}
+
+// A UTF-16 byte order mark, or text whose first character has a zero byte beside it, as
+// every ASCII character has in UTF-16 and none has in UTF-8.
+bool looksLikeUtf16(std::string_view data)
+{
+    if (data.substr(0, 2) == "\xFF\xFE" || data.substr(0, 2) == "\xFE\xFF")
+        return true;
+    return data.size() >= 2 && (data[0] == '\0' || data[1] == '\0');
+}
+
 } // namespace
+
+CsvPosition positionInField(const CsvField &field, size_t offset)
+{
+    CsvPosition at = field.at;
+    const bool quoted = !field.raw.empty() && field.raw[0] == '"';
+    size_t i = 0;
+    if (quoted)
+        stepOver(field.raw[i++], &at);
+    for (size_t n = 0; n < offset && i < field.raw.size(); ++n) {
+        if (quoted && field.raw[i] == '"')
+            stepOver(field.raw[i++], &at);   // the first of a doubled quote
+        stepOver(field.raw[i++], &at);
+    }
+    return at;
+}
 
 CsvReader::CsvReader(std::string_view data) : m_data(data)
 {
-    if (m_data.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    if (looksLikeUtf16(m_data))
+        fail({}, "the file looks like UTF-16; save it as UTF-8");
+    else if (m_data.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         m_pos = kByteOrderMark.size();
 }
 
@@ -29,13 +66,18 @@ bool CsvReader::atLineEnd() const
 
 void CsvReader::advance()
 {
-    const char c = m_data[m_pos++];
-    if (c == '\n') {
-        ++m_here.line;
-        m_here.column = 1;
-    } else if (!isContinuationByte(c)) {
-        ++m_here.column;
+    stepOver(m_data[m_pos++], &m_here);
+}
+
+bool CsvReader::onlyBlankLinesLeft() const
+{
+    for (size_t i = m_pos; i < m_data.size(); ++i) {
+        if (m_data[i] == '\r' && i + 1 < m_data.size() && m_data[i + 1] == '\n')
+            ++i;
+        else if (m_data[i] != '\n')
+            return false;
     }
+    return true;
 }
 
 bool CsvReader::fail(CsvPosition at, std::string message)
@@ -47,15 +89,17 @@ bool CsvReader::fail(CsvPosition at, std::string message)
 
 bool CsvReader::next(CsvRecord *record)
 {
-    if (m_failed || atEnd())
+    if (m_failed || atEnd() || onlyBlankLinesLeft())
         return false;
     record->fields.clear();
     for (;;) {
         CsvField field;
         field.at = m_here;
+        const size_t start = m_pos;
         const bool ok = peek() == '"' ? readQuoted(&field.text) : readPlain(&field.text);
         if (!ok)
             return false;
+        field.raw = m_data.substr(start, m_pos - start);
         record->fields.push_back(std::move(field));
         record->end = m_here;
         if (atEnd())

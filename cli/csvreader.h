@@ -17,7 +17,11 @@ struct CsvField
 {
     std::string text;
     CsvPosition at;
+    std::string_view raw;   // the field as the data has it, quotes and all
 };
+
+// Where the byte at offset in field.text stands in the data.
+CsvPosition positionInField(const CsvField &field, size_t offset);
 
 struct CsvRecord
 {
@@ -32,7 +36,9 @@ struct CsvError
 };
 
 // Reads RFC 4180 records one by one. Line ends are LF or CRLF; a UTF-8 byte order mark
-// at the start is skipped. Quoted fields keep their line breaks byte for byte.
+// at the start is skipped, and so are blank lines at the end, which spreadsheets tend to
+// leave. Quoted fields keep their line breaks byte for byte. Data that looks like UTF-16 is
+// refused as such rather than parsed as garbage.
 class CsvReader
 {
 public:
@@ -45,6 +51,7 @@ public:
 
 private:
     bool atEnd() const { return m_pos >= m_data.size(); }
+    bool onlyBlankLinesLeft() const;
     char peek(size_t ahead = 0) const;
     bool atLineEnd() const;
     void advance();

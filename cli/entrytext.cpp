@@ -19,36 +19,82 @@ std::string toStd(const QString &text)
     return std::string(utf8.constData(), size_t(utf8.size()));
 }
 
-// A byte order mark inside a field is text like any other, so it is not skipped.
+// A byte order mark inside a field is text like any other, so it is not skipped. Stateless:
+// a sequence cut short at the end of the text is an error too, not held back for more bytes.
 bool decodeUtf8(std::string_view utf8, QString *text)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom
+                                                     | QStringDecoder::Flag::Stateless);
     *text = decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
     return !decoder.hasError();
+}
+
+size_t utf8Length(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// Where the decoder met the first bytes that are not UTF-8: up to there each character it
+// gave back stands for its own bytes, and there it gave U+FFFD for bytes that are not the
+// character U+FFFD, or stopped short.
+size_t firstInvalidByte(std::string_view utf8, const QString &decoded)
+{
+    size_t at = 0;
+    for (const char32_t c : decoded.toUcs4()) {
+        if (c == 0xFFFD && utf8.substr(at, 3) != "\xEF\xBF\xBD")
+            return at;
+        at += utf8Length(c);
+    }
+    return at;
+}
+
+// Characters that show as nothing get a name besides their number.
+const char *invisibleName(char32_t c)
+{
+    switch (c) {
+    case 0xFEFF: return "byte order mark";
+    case 0x200B: return "zero width space";
+    case 0x00A0: return "no-break space";
+    default: return nullptr;
+    }
 }
 
 std::string describe(char32_t c)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+    if (const char *name = invisibleName(c))
+        return std::string(code) + " (" + name + ")";
     if (!QChar::isPrint(c))
         return code;
     std::string text = "\"";
-    text += toStd(QString::fromUcs4(&c, 1));
+    text += toStd(QStringView(QChar::fromUcs4(c)).toString());
     text += "\" (";
     text += code;
     text += ")";
     return text;
 }
 
-std::string firstCharacterNotInGbk(const QString &text)
+bool invalidUtf8(std::string_view utf8, const QString &decoded, TextProblem *problem)
 {
+    *problem = {"not valid UTF-8", firstInvalidByte(utf8, decoded)};
+    return false;
+}
+
+// Each character on its own, so that the message names the first one GBK lacks. (A string
+// made with QString::fromUcs4 would lose a leading U+FEFF, taken for a byte order mark.)
+bool findCharacterNotInGbk(const QString &text, TextProblem *problem)
+{
+    size_t offset = 0;
     for (const char32_t c : text.toUcs4()) {
         std::string ignored;
-        if (!TextCodec::toGbk(QString::fromUcs4(&c, 1), &ignored))
-            return describe(c);
+        if (!TextCodec::toGbk(QStringView(QChar::fromUcs4(c)).toString(), &ignored)) {
+            *problem = {describe(c) + " cannot be stored in GBK", offset};
+            return true;
+        }
+        offset += utf8Length(c);
     }
-    return "a character";
+    return false;
 }
 
 } // namespace
@@ -66,32 +112,31 @@ std::string codesToUtf8(const std::string &codes)
     return toStd(QString::fromLatin1(codes.data(), qsizetype(codes.size())));
 }
 
-bool utf8ToGbk(std::string_view utf8, std::string *gbk, std::string *problem)
+bool utf8ToGbk(std::string_view utf8, std::string *gbk, TextProblem *problem)
 {
     QString text;
-    if (!decodeUtf8(utf8, &text)) {
-        *problem = "not valid UTF-8";
-        return false;
-    }
+    if (!decodeUtf8(utf8, &text))
+        return invalidUtf8(utf8, text, problem);
     if (!TextCodec::toGbk(text, gbk)) {
-        *problem = firstCharacterNotInGbk(text) + " cannot be stored in GBK";
+        if (!findCharacterNotInGbk(text, problem))
+            *problem = {"the text cannot be stored in GBK", 0};
         return false;
     }
     return true;
 }
 
-bool utf8ToCodes(std::string_view utf8, std::string *codes, std::string *problem)
+bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem)
 {
     QString text;
-    if (!decodeUtf8(utf8, &text)) {
-        *problem = "not valid UTF-8";
-        return false;
-    }
+    if (!decodeUtf8(utf8, &text))
+        return invalidUtf8(utf8, text, problem);
+    size_t offset = 0;
     for (const char32_t c : text.toUcs4()) {
         if (c > 0xFF) {
-            *problem = describe(c) + " is not a code of the phonetic font (U+0000 to U+00FF)";
+            *problem = {describe(c) + " is not a code of the phonetic font (U+0000 to U+00FF)", offset};
             return false;
         }
+        offset += utf8Length(c);
     }
     const QByteArray bytes = text.toLatin1();
     codes->assign(bytes.constData(), size_t(bytes.size()));

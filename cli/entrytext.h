@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,16 @@ namespace EntryText {
 bool gbkToUtf8(const std::string &gbk, std::string *utf8);
 std::string codesToUtf8(const std::string &codes);
 
-// On failure *problem says why, in a short phrase without the column's name.
-bool utf8ToGbk(std::string_view utf8, std::string *gbk, std::string *problem);
-bool utf8ToCodes(std::string_view utf8, std::string *codes, std::string *problem);
+// Why a text cannot be converted: a short phrase without the column's name, naming the
+// character it is about, and that character's byte offset in the UTF-8 text.
+struct TextProblem
+{
+    std::string message;
+    size_t offset = 0;
+};
+
+bool utf8ToGbk(std::string_view utf8, std::string *gbk, TextProblem *problem);
+bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem);
 
 // The text in quotes for a one-line message: control characters escaped, long text cut.
 std::string quoted(std::string_view utf8);

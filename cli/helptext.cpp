@@ -20,8 +20,14 @@ Commands:
 Errors are one line on standard error, "bwl: FILE: reason", or
 "bwl: FILE:LINE:COLUMN: reason" for a place in a CSV file (columns count
 characters, not bytes).
+
+An output file that exists is replaced only with --force, in one step, and
+never when it is the file being read or is read-only. An output that is not a
+regular file (/dev/stdout, a FIFO, a device) is written directly.
+
 Exit status: 0 on success, 1 when a file cannot be read or written or holds
-wrong data, 2 when the command line is wrong.
+wrong data, or standard output cannot be written, 2 when the command line is
+wrong.
 )";
 
 constexpr const char *kInfo = R"(Usage: bwl info FILE
@@ -38,7 +44,7 @@ Options:
   -h, --help    show this help
 )";
 
-constexpr const char *kExport = R"(Usage: bwl export FILE [-o OUT.csv]
+constexpr const char *kExport = R"(Usage: bwl export FILE [-o OUT.csv] [--force]
 
 Writes the entries of library FILE as CSV in library order: UTF-8 without a
 byte order mark, each line ended by LF, the header row
@@ -55,8 +61,9 @@ are not GBK (written as U+FFFD), a warning goes to standard error and the
 export goes on; the exit status is 0.
 
 Options:
-  -o, --output OUT.csv    write to OUT.csv instead of standard output;
-                          an existing OUT.csv is replaced
+  -o, --output OUT.csv    write to OUT.csv instead of standard output
+  -f, --force             replace OUT.csv if it exists (refused otherwise);
+                          FILE itself and a read-only file are never replaced
   -h, --help              show this help
 )";
 
@@ -66,7 +73,8 @@ Makes a new library FILE.bwl, with the header of a new library, from the
 entries of IN.csv.
 
 IN.csv is UTF-8 (a byte order mark is allowed) with lines ended by LF or CRLF
-and RFC 4180 quoting. Its first row must be exactly
+and RFC 4180 quoting; blank lines at its end are ignored. Its first row must
+be exactly
 "word,phonetic,meaning,lesson"; every other row is one entry:
   word      required; text that GBK can encode
   phonetic  characters U+0000 to U+00FF, stored as the phonetic font's codes
@@ -77,13 +85,15 @@ The library format has no escaping: no text may contain "$", and a few lesson
 numbers (9216 to 9471, for one) cannot be stored.
 
 The whole of IN.csv is checked before anything is written; the first problem
-is reported as IN.csv:LINE:COLUMN and FILE.bwl is left alone.
+is reported as IN.csv:LINE:COLUMN, at the character concerned, and FILE.bwl
+is left alone.
 
 Options:
   -o, --output FILE.bwl    the library to make (required)
       --name NAME          the library's name: at most 40 bytes in GBK
       --category CATEGORY  the library's category: at most 40 bytes in GBK
-  -f, --force              replace FILE.bwl if it exists (refused otherwise)
+  -f, --force              replace FILE.bwl if it exists (refused otherwise);
+                           IN.csv itself and a read-only file are never replaced
   -h, --help               show this help
 )";
 
@@ -94,7 +104,8 @@ Makes an empty library FILE with the header of a new library.
 Options:
       --name NAME          the library's name: at most 40 bytes in GBK
       --category CATEGORY  the library's category: at most 40 bytes in GBK
-  -f, --force              replace FILE if it exists (refused otherwise)
+  -f, --force              replace FILE if it exists (refused otherwise);
+                           a read-only file is never replaced
   -h, --help               show this help
 )";
 

@@ -43,6 +43,14 @@ bool fieldError(CsvError *error, const CsvRecord &record, Column column, const s
     return fail(error, record.fields[column].at, columns()[column] + ": " + problem);
 }
 
+// A problem with one character is reported where that character is, not where its field starts.
+bool characterError(CsvError *error, const CsvRecord &record, Column column,
+                    const EntryText::TextProblem &problem)
+{
+    const CsvPosition at = positionInField(record.fields[column], problem.offset);
+    return fail(error, at, columns()[column] + ": " + problem.message);
+}
+
 bool checkHeader(const CsvRecord &record, CsvError *error)
 {
     const auto &names = columns();
@@ -71,13 +79,15 @@ bool checkFieldCount(const CsvRecord &record, CsvError *error)
 bool readText(const CsvRecord &record, Column column, std::string *bytes, CsvError *error)
 {
     const std::string &text = record.fields[column].text;
-    std::string problem;
+    EntryText::TextProblem problem;
     const bool converted = column == Phonetic ? EntryText::utf8ToCodes(text, bytes, &problem)
                                               : EntryText::utf8ToGbk(text, bytes, &problem);
     if (!converted)
-        return fieldError(error, record, column, problem);
+        return characterError(error, record, column, problem);
+    // A "$" in the stored bytes can only be a "$" of the text: no GBK character holds that byte.
     if (!EntryStream::textIsStorable(*bytes))
-        return fieldError(error, record, column, "\"$\" cannot be stored in a library file");
+        return characterError(error, record, column,
+                              {"\"$\" cannot be stored in a library file", text.find('$')});
     return true;
 }
 

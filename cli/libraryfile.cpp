@@ -1,8 +1,15 @@
 #include "cli/libraryfile.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "cli/diagnostics.h"
+#include "cli/modelmessages.h"
+#include "cli/outputfile.h"
 #include "model/feedback.h"
 #include "model/wordlib.h"
 
@@ -18,7 +25,7 @@ public:
         std::string text;
         for (const std::string &message : messages)
             text += (text.empty() ? "" : " ") + message;
-        return text.empty() ? "failed for an unknown reason" : text;
+        return text;
     }
 
     std::vector<std::string> messages;
@@ -40,36 +47,74 @@ private:
     CWordLib *m_library;
 };
 
+// Why the file cannot be opened for reading, as an errno value, or 0. The model would say
+// the same in Chinese; asking first lets bwl say it in the system's words. O_NONBLOCK keeps
+// a FIFO from holding the question up.
+int openError(const std::string &path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    const int error = fstat(fd, &st) != 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : 0);
+    close(fd);
+    return error;
+}
+
+std::string readingFailure(const CollectingFeedback &feedback)
+{
+    return feedback.messages.empty() ? "cannot be read for an unknown reason"
+                                     : ModelMessages::forReading(feedback.joined());
+}
+
+// A failed write is the system's to explain; anything else is the model's refusal.
+std::string savingFailure(int writeError, const CollectingFeedback &feedback)
+{
+    if (writeError != 0)
+        return std::strerror(writeError);
+    return feedback.messages.empty() ? "the library was not saved for an unknown reason"
+                                     : ModelMessages::forSaving(feedback.joined());
+}
+
 } // namespace
 
 bool LibraryFile::load(const std::string &path, CWordLib *library, CWordLibFileHeader *stored)
 {
+    if (const int error = openError(path)) {
+        Diagnostics::error(m_err, path, std::strerror(error));
+        return false;
+    }
     CollectingFeedback feedback;
     FeedbackScope scope(library, &feedback);
     library->SetPathName(path);
     if (stored) {
         if (!library->ReadHeader()) {
-            Diagnostics::error(m_err, path, feedback.joined());
+            Diagnostics::error(m_err, path, readingFailure(feedback));
             return false;
         }
         *stored = library->m_header;
     }
     if (library->Load() < 0) {
-        Diagnostics::error(m_err, path, feedback.joined());
+        Diagnostics::error(m_err, path, readingFailure(feedback));
         return false;
     }
     for (const std::string &message : feedback.messages)
-        Diagnostics::warning(m_err, path, message);
+        Diagnostics::warning(m_err, path, ModelMessages::forReading(message));
     return true;
 }
 
-bool LibraryFile::save(CWordLib *library)
+bool LibraryFile::save(CWordLib *library, const OutputFile &output)
 {
     CollectingFeedback feedback;
     FeedbackScope scope(library, &feedback);
-    if (library->Save() < 0) {
-        Diagnostics::error(m_err, library->m_strPathName, feedback.joined());
-        return false;
-    }
-    return true;
+    int writeError = 0;
+    const auto write = [&](const std::string &, const std::vector<std::string_view> &parts) {
+        writeError = output.write(parts);
+        return writeError;
+    };
+    library->SetPathName(output.path());
+    if (library->Save(write) >= 0)
+        return true;
+    Diagnostics::error(m_err, output.path(), savingFailure(writeError, feedback));
+    return false;
 }

@@ -6,9 +6,10 @@
 #include "model/wordlibfileheader.h"
 
 class CWordLib;
+class OutputFile;
 
-// Loads and saves libraries for bwl: the model's messages become bwl's lines on
-// standard error, prefixed with the file's name.
+// Loads and saves libraries for bwl: failures become bwl's lines on standard error,
+// prefixed with the file's name, in English with the model's own text quoted.
 class LibraryFile
 {
 public:
@@ -18,8 +19,8 @@ public:
     // header still loads; the model's complaint is printed as a warning.
     // *stored receives the header as the file has it, before loading corrects it.
     bool load(const std::string &path, CWordLib *library, CWordLibFileHeader *stored = nullptr);
-    // Saves to the library's path; false after printing the one error line.
-    bool save(CWordLib *library);
+    // Saves to output, which the caller has checked; false after printing the one error line.
+    bool save(CWordLib *library, const OutputFile &output);
 
 private:
     std::ostream &m_err;

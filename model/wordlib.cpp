@@ -344,6 +344,11 @@ std::string CWordLib::unstorableEntryMessage() const
 
 int CWordLib::Save()
 {
+    return Save(writeFileAtomically);
+}
+
+int CWordLib::Save(const FileWriter &write)
+{
     WaitScope wait(*m_feedback);
     // Every entry must be storable on its own (so that the message can name the field), and
     // the stream as a whole must read back as exactly these entries.
@@ -373,10 +378,9 @@ int CWordLib::Save()
     uint8_t block[kHeaderSize];
     WriteHeader(block);
     static const char gap[kGapSize] = {};
-    const int error = writeFileAtomically(
-        m_strPathName,
-        {std::string_view(reinterpret_cast<const char *>(block), kHeaderSize),
-         std::string_view(gap, kGapSize), stream});
+    const int error = write(m_strPathName,
+                            {std::string_view(reinterpret_cast<const char *>(block), kHeaderSize),
+                             std::string_view(gap, kGapSize), stream});
     if (error != 0) {
         m_header = before;   // the header describes the file, which did not change
         wait.end();

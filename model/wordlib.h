@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/entrystream.h"
@@ -39,8 +41,13 @@ public:
     // Whether the last Load warned about the file, and how far its entries can be trusted.
     bool loadedWithWarning() const { return m_bLoadWarned; }
     StreamRecovery::State streamState() const { return m_streamState; }
-    // Replaces the file; the number of entries written, or -1 after telling why.
+    // Writes the parts to the file at path: 0, or the errno value of the step that failed.
+    using FileWriter =
+        std::function<int(const std::string &path, const std::vector<std::string_view> &parts)>;
+    // Replaces the file in one step; the number of entries written, or -1 after telling why.
     int Save();
+    // The same, with the file's bytes handed to write instead.
+    int Save(const FileWriter &write);
 
     // Reads and unpacks the header block of m_strPathName.
     bool ReadHeader();

@@ -8,7 +8,14 @@ namespace TextCodec {
 QString fromGbk(const char *bytes, qsizetype size)
 {
     QStringDecoder decoder("GBK");
-    return decoder.decode(QByteArrayView(bytes, size));
+    QString text = decoder.decode(QByteArrayView(bytes, size));
+    // The decoder keeps a lead byte that ends the text pending, waiting for its trail byte,
+    // and has no call that flushes it. A line feed can neither complete nor start a
+    // double-byte character, so decoding one turns the pending byte into U+FFFD like any
+    // other byte that is not GBK; the line feed itself is dropped again.
+    QString rest = decoder.decode(QByteArrayView("\n", 1));
+    rest.chop(1);
+    return text + rest;
 }
 
 QString fromGbk(const std::string &bytes)

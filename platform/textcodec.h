@@ -6,6 +6,8 @@
 // The one place where library text (GBK bytes) meets Qt's Unicode strings.
 namespace TextCodec {
 
+// Every byte that is not part of a GBK character, a lead byte at the very end included,
+// becomes U+FFFD.
 QString fromGbk(const std::string &bytes);
 QString fromGbk(const char *bytes, qsizetype size);
 

@@ -1,10 +1,17 @@
-# Tests of the bwl tool: they call its commands directly, and run the program itself once.
+# Tests of the bwl tool: they call its commands directly, and run the program itself.
 # The tool is built only with the Qt parts.
 if(NOT TARGET bwl_cli)
   return()
 endif()
 
-add_executable(bwl_tests cli/bwl_test.cpp)
+add_executable(bwl_tests
+  cli/bwl_test.cpp
+  cli/bwl_output_test.cpp
+  cli/bwl_program_test.cpp
+  cli/support/bwlfixture.h
+  cli/support/childprocess.h
+  cli/support/childprocess.cpp
+)
 target_link_libraries(bwl_tests PRIVATE bwl_cli GTest::gtest GTest::gtest_main)
 target_include_directories(bwl_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(bwl_tests PRIVATE BWL_EXECUTABLE="$<TARGET_FILE:bwl>")

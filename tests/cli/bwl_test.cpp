@@ -3,70 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
-#include <tuple>
+#include <unistd.h>
 #include <vector>
 
-#include "cli/bwlcommands.h"
-#include "model/support/tempdir.h"
-#include "model/worditem.h"
-#include "model/wordlib.h"
+#include "cli/support/bwlfixture.h"
 
 namespace {
 
-using Entry = std::tuple<std::string, std::string, std::string, uint16_t>;
-
-const std::string kApple = "\xC6\xBB\xB9\xFB";           // 苹果 in GBK
-const std::string kGreet = "\xB4\xF2\xD5\xD0\xBA\xF4";   // 打招呼
-const std::string kFruit = "\xCB\xAE\xB9\xFB";           // 水果
-
-struct Result
-{
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result bwl(const std::vector<std::string> &args)
-{
-    std::ostringstream out, err;
-    const int status = Bwl::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-void saveLibrary(const std::string &path, const std::vector<Entry> &entries)
-{
-    CWordLib lib;
-    lib.Reset();
-    for (const auto &[word, phonetic, meaning, lesson] : entries) {
-        auto item = std::make_unique<CWordItem>();
-        item->SetItem(word, phonetic, meaning, lesson);
-        lib.m_wordList.push_back(std::move(item));
-    }
-    lib.SetPathName(path);
-    ASSERT_EQ(lib.Save(), int(entries.size()));
-}
-
-std::vector<Entry> loadEntries(const std::string &path, CWordLibFileHeader *header = nullptr)
-{
-    CWordLib lib;
-    lib.SetPathName(path);
-    EXPECT_GE(lib.Load(), 0) << path;
-    std::vector<Entry> entries;
-    for (const auto &item : lib.m_wordList)
-        entries.emplace_back(item->word(), item->phonetic(), item->meaning(), item->GetLesson());
-    if (header)
-        *header = lib.m_header;
-    return entries;
-}
-
-size_t lineCount(const std::string &text)
-{
-    return size_t(std::count(text.begin(), text.end(), '\n'));
-}
+using namespace bwltest;
 
 TEST(BwlExport, WritesTheEntriesAsCsvInLibraryOrder)
 {
@@ -89,6 +36,24 @@ TEST(BwlExport, WritesTheEntriesAsCsvInLibraryOrder)
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(readBytes(dir.file("out.csv")), expected);
+}
+
+// A lead byte at the end of a text is as undecodable as any other stray byte: it is written
+// as U+FFFD, not dropped, so that no text comes out shorter or empty without a trace.
+TEST(BwlExport, WritesEveryByteThatIsNotGbkAsTheReplacementCharacter)
+{
+    TempDir dir;
+    const std::string library = dir.file("stray.bwl");
+    saveLibrary(library, {{"x\x9B", "", "", 1}, {"\x9B", "", kApple + "\xC6", 2}});
+
+    const Result result = bwl({"export", library});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "word,phonetic,meaning,lesson\n"
+                          "x\uFFFD,,,1\n"
+                          "\uFFFD,,苹果\uFFFD,2\n");
+    EXPECT_EQ(result.err, "bwl: " + library + ": warning: entry 1: word has bytes that are not GBK; written as U+FFFD\n"
+                          "bwl: " + library + ": warning: entry 2: word has bytes that are not GBK; written as U+FFFD\n"
+                          "bwl: " + library + ": warning: entry 2: meaning has bytes that are not GBK; written as U+FFFD\n");
 }
 
 TEST(BwlImport, KeepsQuotesCommasLineBreaksAndChineseByteForByte)
@@ -134,6 +99,21 @@ TEST(BwlImport, GivesBackWhatExportWrote)
     EXPECT_EQ(loadEntries(dir.file("b.bwl")), entries);
 }
 
+// Spreadsheets often end their CSV with an empty line or two; there is no entry in them.
+TEST(BwlImport, IgnoresBlankLinesAtTheEndOfTheFile)
+{
+    for (const std::string ending : {"\n", "\n\n", "\r\n\r\n", "\n\r\n\n"}) {
+        SCOPED_TRACE(testing::PrintToString(ending));
+        TempDir dir;
+        writeBytes(dir.file("in.csv"), "word,phonetic,meaning,lesson\na,,,1\nb,,\"x\n\",2" + ending);
+        const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("new.bwl")});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const std::vector<Entry> expected = {{"a", "", "", 1}, {"b", "", "x\n", 2}};
+        EXPECT_EQ(loadEntries(dir.file("new.bwl")), expected);
+    }
+}
+
 struct CsvErrorCase
 {
     const char *name;
@@ -169,6 +149,15 @@ TEST_P(BwlImportError, NamesThePlaceAndWritesNothing)
 
 const std::string kHeader = "word,phonetic,meaning,lesson\n";
 
+// ASCII text as a text editor saves it in UTF-16, with or without its byte order mark.
+std::string utf16(const std::string &ascii, bool bigEndian, bool withMark)
+{
+    std::string out = withMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii)
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BwlImportError,
     testing::Values(
@@ -181,13 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
         CsvErrorCase{"TooFewFields", kHeader + "a,b,c\n", "2:6", "3 fields, expected 4"},
         CsvErrorCase{"TooManyFields", kHeader + "a,b,c,1,e\n", "2:9", "5 fields, expected 4"},
         CsvErrorCase{"BlankLine", kHeader + "a,,,1\n\nb,,,2\n", "3:1", "1 fields, expected 4"},
-        CsvErrorCase{"DollarInMeaning", kHeader + "a,,price $5,1\n", "2:4", "meaning: \"$\""},
+        CsvErrorCase{"DollarInMeaning", kHeader + "a,,price $5,1\n", "2:10", "meaning: \"$\""},
         CsvErrorCase{"DollarInWord", kHeader + "$a,,,1\n", "2:1", "word: \"$\""},
-        CsvErrorCase{"EmojiInMeaning", kHeader + "a,,\"ok 😀\",1\n", "2:4", "meaning: \"😀\" (U+1F600)"},
+        CsvErrorCase{"EmojiInMeaning", kHeader + "a,,\"ok 😀\",1\n", "2:8",
+                     "meaning: \"😀\" (U+1F600) cannot be stored in GBK"},
+        CsvErrorCase{"EmojiAfterALineBreakInQuotes", kHeader + "a,,\"one\ntwo 😀\",1\n", "3:5",
+                     "meaning: \"😀\" (U+1F600)"},
+        CsvErrorCase{"EmojiAfterADoubledQuote", kHeader + "a,,\"say \"\"😀\",1\n", "2:11",
+                     "meaning: \"😀\" (U+1F600)"},
+        CsvErrorCase{"ByteOrderMarkInsideAField", kHeader + "a,,\"x\xEF\xBB\xBFy\",1\n", "2:6",
+                     "meaning: U+FEFF (byte order mark) cannot be stored in GBK"},
+        CsvErrorCase{"ByteOrderMarkStartingAWord", kHeader + "\xEF\xBB\xBF" "apple,,,1\n", "2:1",
+                     "word: U+FEFF (byte order mark) cannot be stored in GBK"},
+        CsvErrorCase{"ReplacementCharacter", kHeader + "x\xEF\xBF\xBD,,,1\n", "2:2",
+                     "word: \"\xEF\xBF\xBD\" (U+FFFD) cannot be stored in GBK"},
         CsvErrorCase{"PhoneticBeyondFontCodes", kHeader + "a,ə,b,1\n", "2:3", "phonetic: \"ə\" (U+0259)"},
-        CsvErrorCase{"InvalidUtf8", kHeader + "a,,b\xFF,1\n", "2:4", "meaning: not valid UTF-8"},
+        CsvErrorCase{"PhoneticBeyondFontCodesLater", kHeader + "a,'æə,b,1\n", "2:5", "phonetic: \"ə\" (U+0259)"},
+        CsvErrorCase{"InvalidUtf8", kHeader + "a,,b\xFF,1\n", "2:5", "meaning: not valid UTF-8"},
+        CsvErrorCase{"Utf8CutShortAtTheEndOfAField", kHeader + "a,,b\xE4\xB8,1\n", "2:5",
+                     "meaning: not valid UTF-8"},
+        CsvErrorCase{"Utf16LittleEndian", utf16(kHeader + "a,,,1\r\n", false, true), "1:1",
+                     "the file looks like UTF-16; save it as UTF-8"},
+        CsvErrorCase{"Utf16BigEndian", utf16(kHeader + "a,,,1\r\n", true, true), "1:1",
+                     "the file looks like UTF-16; save it as UTF-8"},
+        CsvErrorCase{"Utf16WithoutByteOrderMark", utf16(kHeader + "a,,,1\n", false, false), "1:1",
+                     "the file looks like UTF-16; save it as UTF-8"},
         CsvErrorCase{"EmptyWord", kHeader + "a,,,1\n,,b,2\n", "3:1", "word: empty"},
         CsvErrorCase{"EmptyFile", "", "1:1", "no header row"},
+        CsvErrorCase{"OnlyBlankLines", "\n\r\n", "1:1", "no header row"},
         CsvErrorCase{"WrongHeader", "word,meaning,phonetic,lesson\na,,,1\n", "1:6", "header row"},
         CsvErrorCase{"HeaderWithoutLesson", "word,phonetic,meaning\n", "1:22", "header row"},
         CsvErrorCase{"NoHeader", "apple,,苹果,1\n", "1:1", "header row"}),
@@ -202,10 +212,48 @@ struct FileErrorCase
     std::string message;
 };
 
+// The files every case below starts with:
+//   IN      a library whose format tag is not "BINARY"
+//   V3      a library of format version 3
+//   OUT     a file holding "old"
+//   RO      a file holding "old", read-only (mode 0444)
+//   ok.bwl  a library of one entry, ok.csv a CSV of one entry
+//   LINK    a symbolic link to ok.bwl
+//   LOOP    a symbolic link to itself
+//   DIR     an empty directory
+void makeFolder(const TempDir &dir)
+{
+    saveLibrary(dir.file("ok.bwl"), {{"a", "", "", 1}});
+    for (const auto &[name, format, version] : {std::tuple{"IN", "BINARX", 1}, {"V3", "BINARY", 3}}) {
+        CWordLib odd;
+        odd.Reset();
+        CWordLibFileHeader::SetText(odd.m_header.m_szFormat, format);
+        odd.m_header.m_nVersion = uint8_t(version);
+        odd.SetPathName(dir.file(name));
+        ASSERT_EQ(odd.Save(), 0);
+    }
+    writeBytes(dir.file("OUT"), "old");
+    writeBytes(dir.file("RO"), "old");
+    ASSERT_EQ(chmod(dir.file("RO").c_str(), 0444), 0);
+    writeBytes(dir.file("ok.csv"), "word,phonetic,meaning,lesson\nb,,,2\n");
+    ASSERT_EQ(symlink("ok.bwl", dir.file("LINK").c_str()), 0);
+    ASSERT_EQ(symlink("LOOP", dir.file("LOOP").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("DIR")));
+}
+
 std::string inFolder(const TempDir &dir, const std::string &arg)
 {
-    static const std::vector<std::string> files = {"IN", "OUT", "ok.bwl", "missing.csv", "new.bwl"};
+    static const std::vector<std::string> files = {"IN",  "V3",     "OUT",  "RO",   "ok.bwl",      "ok.csv",
+                                                   "LINK", "LOOP",  "DIR",  "missing.csv", "new.bwl"};
     return std::find(files.begin(), files.end(), arg) != files.end() ? dir.file(arg) : arg;
+}
+
+std::vector<std::string> argsInFolder(const TempDir &dir, const std::vector<std::string> &args)
+{
+    std::vector<std::string> paths;
+    for (const std::string &arg : args)
+        paths.push_back(inFolder(dir, arg));
+    return paths;
 }
 
 void PrintTo(const FileErrorCase &c, std::ostream *os)
@@ -217,37 +265,30 @@ class BwlFileError : public testing::TestWithParam<FileErrorCase>
 {
 };
 
-// IN is a library whose format tag is not "BINARY"; OUT already holds "old".
 TEST_P(BwlFileError, ReportsOneLineAndLeavesTheOutputAlone)
 {
     TempDir dir;
     const FileErrorCase &c = GetParam();
-    saveLibrary(dir.file("ok.bwl"), {{"a", "", "", 1}});
-    CWordLib bad;
-    bad.Reset();
-    CWordLibFileHeader::SetText(bad.m_header.m_szFormat, "BINARX");
-    bad.SetPathName(dir.file("IN"));
-    ASSERT_EQ(bad.Save(), 0);
-    writeBytes(dir.file("OUT"), "old");
+    makeFolder(dir);
+    const auto before = folderSnapshot(dir.path());
 
-    std::vector<std::string> args;
-    for (const std::string &arg : c.args)
-        args.push_back(inFolder(dir, arg));
-    const Result result = bwl(args);
+    const Result result = bwl(argsInFolder(dir, c.args));
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(lineCount(result.err), 1u) << result.err;
     EXPECT_EQ(result.err.rfind("bwl: " + inFolder(dir, c.where) + ": ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(readBytes(dir.file("OUT")), "old");
+    EXPECT_EQ(folderSnapshot(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BwlFileError,
     testing::Values(
         FileErrorCase{"InfoOfWrongFormat", {"info", "IN"}, 1, "IN", "文件类型不匹配"},
-        FileErrorCase{"ExportOfWrongFormat", {"export", "IN", "-o", "OUT"}, 1, "IN", "文件类型不匹配"},
-        FileErrorCase{"ExportOfMissingFile", {"export", "missing.csv"}, 1, "missing.csv", "不存在"},
+        FileErrorCase{"ExportOfWrongFormat", {"export", "IN", "-o", "OUT", "--force"}, 1, "IN", "文件类型不匹配"},
+        FileErrorCase{"ExportOfMissingFile", {"export", "missing.csv"}, 1, "missing.csv",
+                      "No such file or directory"},
         FileErrorCase{"ImportOfMissingFile", {"import", "missing.csv", "-o", "new.bwl"}, 1,
                       "missing.csv", "No such file"},
         FileErrorCase{"ImportOverExisting", {"import", "missing.csv", "-o", "OUT"}, 1, "OUT", "--force"},
@@ -257,8 +298,82 @@ INSTANTIATE_TEST_SUITE_P(
         FileErrorCase{"NameTooLong", {"new", "OUT", "--force", "--name", std::string(41, 'n')}, 2,
                       "new", "--name: 41 bytes"},
         FileErrorCase{"NameNotInGbk", {"new", "OUT", "--force", "--category", "😀"}, 2, "new",
-                      "--category"}),
+                      "--category"},
+        // The output is the very file being read, under its own name or another.
+        FileErrorCase{"ExportOverItsInput", {"export", "ok.bwl", "-o", "ok.bwl"}, 1, "ok.bwl",
+                      "is the file being read; give another output file"},
+        FileErrorCase{"ExportOverItsInputWithForce", {"export", "ok.bwl", "-o", "ok.bwl", "--force"}, 1,
+                      "ok.bwl", "is the file being read"},
+        FileErrorCase{"ExportOverItsInputThroughALink", {"export", "ok.bwl", "-o", "LINK", "--force"}, 1,
+                      "LINK", "is the file being read"},
+        FileErrorCase{"ExportOfALinkOverItsTarget", {"export", "LINK", "-o", "ok.bwl", "--force"}, 1,
+                      "ok.bwl", "is the file being read"},
+        FileErrorCase{"ImportOverItsInput", {"import", "ok.csv", "-o", "ok.csv", "--force"}, 1, "ok.csv",
+                      "is the file being read"},
+        // An existing regular file is replaced only with --force, and never when read-only.
+        FileErrorCase{"ExportOverExisting", {"export", "ok.bwl", "-o", "OUT"}, 1, "OUT",
+                      "already exists; use --force to replace it"},
+        FileErrorCase{"ExportThroughALinkOverExisting", {"export", "IN", "-o", "LINK"}, 1, "LINK",
+                      "already exists; use --force"},
+        FileErrorCase{"ExportOverReadOnly", {"export", "ok.bwl", "-o", "RO", "--force"}, 1, "RO",
+                      "is read-only and is not replaced, not even with --force"},
+        FileErrorCase{"ImportOverReadOnly", {"import", "ok.csv", "-o", "RO", "--force"}, 1, "RO",
+                      "is read-only"},
+        FileErrorCase{"NewOverReadOnly", {"new", "RO", "--force"}, 1, "RO", "is read-only"},
+        // What is not a file to replace stays as it is.
+        FileErrorCase{"ExportToALinkLoop", {"export", "ok.bwl", "-o", "LOOP", "--force"}, 1, "LOOP",
+                      "is a loop of symbolic links; nothing was written"},
+        FileErrorCase{"ImportToALinkLoop", {"import", "ok.csv", "-o", "LOOP", "--force"}, 1, "LOOP",
+                      "is a loop of symbolic links"},
+        FileErrorCase{"NewToALinkLoop", {"new", "LOOP"}, 1, "LOOP", "is a loop of symbolic links"},
+        FileErrorCase{"ExportToADirectory", {"export", "ok.bwl", "-o", "DIR", "--force"}, 1, "DIR",
+                      "is a directory; nothing was written"},
+        FileErrorCase{"NewAsADirectory", {"new", "DIR", "--force"}, 1, "DIR", "is a directory"}),
     [](const testing::TestParamInfo<FileErrorCase> &info) { return info.param.name; });
+
+struct MessageCase
+{
+    const char *name;
+    std::vector<std::string> args;   // as in FileErrorCase
+    std::string line;                // the whole line on standard error, FILE for the file's path
+};
+
+void PrintTo(const MessageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BwlMessage : public testing::TestWithParam<MessageCase>
+{
+};
+
+// bwl speaks English. What the system says about a file is said the same way whichever
+// command meets it; what the model says in Chinese is quoted after bwl's own words.
+TEST_P(BwlMessage, IsOneLineInEnglishQuotingTheModel)
+{
+    TempDir dir;
+    const MessageCase &c = GetParam();
+    makeFolder(dir);
+    const std::vector<std::string> args = argsInFolder(dir, c.args);
+    std::string line = c.line;
+    line.replace(line.find("FILE"), 4, args[1]);
+
+    const Result result = bwl(args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "bwl: " + line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BwlMessage,
+    testing::Values(
+        MessageCase{"WrongFormat", {"info", "IN"}, "FILE: not a word library (\"文件类型不匹配！\")"},
+        MessageCase{"WrongVersion", {"export", "V3"},
+                    "FILE: a version of the library format that bwl does not read (\"文件版本号不匹配！\")"},
+        MessageCase{"MissingLibrary", {"info", "missing.csv"}, "FILE: No such file or directory"},
+        MessageCase{"MissingCsv", {"import", "missing.csv", "-o", "new.bwl"}, "FILE: No such file or directory"},
+        MessageCase{"LibraryIsADirectory", {"export", "DIR"}, "FILE: Is a directory"},
+        MessageCase{"CsvIsADirectory", {"import", "DIR", "-o", "new.bwl"}, "FILE: Is a directory"}),
+    [](const testing::TestParamInfo<MessageCase> &info) { return info.param.name; });
 
 TEST(BwlInfo, WarnsAboutAShortFileAndStillCountsItsEntries)
 {
@@ -272,7 +387,8 @@ TEST(BwlInfo, WarnsAboutAShortFileAndStillCountsItsEntries)
 
     const Result result = bwl({"info", library});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err.rfind("bwl: " + library + ": warning: 文件长度有错！\n", 0), 0u) << result.err;
+    EXPECT_EQ(result.err.rfind("bwl: " + library + ": warning: the file's length does not match its header; "
+                               "the entries found were read (\"文件长度有错！\")\n", 0), 0u) << result.err;
     EXPECT_NE(result.out.find("name: 新建用户词库\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("body length: " + std::to_string(fullBody) + " (the file holds "
                               + std::to_string(fullBody - 1) + ")\n"),

@@ -608,6 +608,22 @@ TEST(GridEditing, PassingThroughCellsLeavesUndecodableBytesAlone)
     EXPECT_EQ(h.modifiedDump(), "0");
 }
 
+// A lead byte that ends a text has nothing to pair with: the editor shows it as U+FFFD,
+// as it does any other byte GBK does not decode, and passing through keeps the bytes.
+TEST(GridEditing, ALeadByteAtTheEndShowsAsTheReplacementCharacter)
+{
+    GridHarness h;
+    h.open({{"x\x9B", "", "\x9B", 1}, {"w2", "p2", "m2", 2}});
+    h.run("click 1 1");
+    EXPECT_EQ(h.editor()->text(), QStringLiteral("x\uFFFD"));
+    h.run("click 1 3");
+    EXPECT_EQ(h.editor()->text(), QStringLiteral("\uFFFD"));
+    h.run("click 2 1");
+    EXPECT_EQ(h.entriesDump(true), "x\\x9B||\\x9B:1 w2|p2|m2:2");
+    EXPECT_EQ(h.boxesDump(), "-");
+    EXPECT_EQ(h.modifiedDump(), "0");
+}
+
 // The tree names entries by position. A position that no longer exists selects nothing,
 // and a request to delete such an entry must delete nothing either, least of all the
 // entries the user has selected.

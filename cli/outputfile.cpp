@@ -1,0 +1,113 @@
+#include "cli/outputfile.h"
+
+#include <cerrno>
+#include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "cli/diagnostics.h"
+#include "model/atomicfile.h"
+
+namespace {
+
+bool inGroup(gid_t group)
+{
+    if (getegid() == group)
+        return true;
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(size_t(count > 0 ? count : 0));
+    const int got = getgroups(int(groups.size()), groups.data());
+    for (int i = 0; i < got; ++i) {
+        if (groups[size_t(i)] == group)
+            return true;
+    }
+    return false;
+}
+
+// What the mode bits say, not what access() says: the superuser may write anything, so for
+// it a file is read-only when nobody may write it, as after "chmod a-w".
+bool isReadOnly(const struct stat &st)
+{
+    const uid_t user = geteuid();
+    if (user == 0)
+        return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (st.st_uid == user)
+        return (st.st_mode & S_IWUSR) == 0;
+    if (inGroup(st.st_gid))
+        return (st.st_mode & S_IWGRP) == 0;
+    return (st.st_mode & S_IWOTH) == 0;
+}
+
+// Whether st is the file at path, under whatever name or link it was reached.
+bool isSameFile(const struct stat &st, const std::string &path)
+{
+    struct stat other;
+    return !path.empty() && stat(path.c_str(), &other) == 0 && other.st_dev == st.st_dev
+        && other.st_ino == st.st_ino;
+}
+
+int writeAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;   // a device that takes nothing would otherwise be asked forever
+        data.remove_prefix(size_t(n));
+    }
+    return 0;
+}
+
+int writeDirectly(const std::string &path, const std::vector<std::string_view> &parts)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (size_t i = 0; i < parts.size() && error == 0; ++i)
+        error = writeAll(fd, parts[i]);
+    if (close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    return error;
+}
+
+} // namespace
+
+bool OutputFile::refuse(std::ostream &err, const std::string &reason) const
+{
+    Diagnostics::error(err, m_path, reason);
+    return false;
+}
+
+bool OutputFile::check(const Rules &rules, std::ostream &err)
+{
+    struct stat st;
+    if (stat(m_path.c_str(), &st) != 0) {
+        if (errno == ELOOP)
+            return refuse(err, "is a loop of symbolic links; nothing was written");
+        // A new file, possibly named by a link; anything else wrong shows when it is written.
+        return true;
+    }
+    if (S_ISDIR(st.st_mode))
+        return refuse(err, "is a directory; nothing was written");
+    if (!S_ISREG(st.st_mode)) {
+        m_direct = true;
+        return true;
+    }
+    if (isSameFile(st, rules.input))
+        return refuse(err, "is the file being read; give another output file");
+    if (isReadOnly(st))
+        return refuse(err, "is read-only and is not replaced, not even with --force");
+    if (!rules.force)
+        return refuse(err, "already exists; use --force to replace it");
+    return true;
+}
+
+int OutputFile::write(const std::vector<std::string_view> &parts) const
+{
+    return m_direct ? writeDirectly(m_path, parts) : writeFileAtomically(m_path, parts);
+}
