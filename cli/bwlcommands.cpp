@@ -28,6 +28,7 @@ const CommandLine::Option kOutput = {"output", 'o', true};
 const CommandLine::Option kName = {"name", '\0', true};
 const CommandLine::Option kCategory = {"category", '\0', true};
 const CommandLine::Option kForce = {"force", 'f', false};
+const CommandLine::Option kAcceptDamaged = {"accept-damaged", '\0', false};
 
 // False when the command is already over: its help was shown or its arguments are
 // wrong. *status is then the exit status.
@@ -123,6 +124,17 @@ std::string headerText(const char *gbk)
     return utf8;
 }
 
+const char *streamStateText(StreamRecovery::State state)
+{
+    switch (state) {
+    case StreamRecovery::State::Sound: return "sound";
+    case StreamRecovery::State::LengthRecovered: return "recovered (the header's length was wrong)";
+    case StreamRecovery::State::KeyRecovered: return "recovered (the header's word count was wrong)";
+    case StreamRecovery::State::Damaged: return "damaged (entries after the damage are lost)";
+    }
+    return "";
+}
+
 void printInfo(std::ostream &out, const CWordLibFileHeader &stored, const CWordLib &library)
 {
     const CWordLibFileHeader &loaded = library.m_header;
@@ -139,7 +151,20 @@ void printInfo(std::ostream &out, const CWordLibFileHeader &stored, const CWordL
         << "body length: " << stored.m_nBodyLength;
     if (loaded.m_nBodyLength != stored.m_nBodyLength)
         out << " (the file holds " << loaded.m_nBodyLength << ")";
-    out << '\n' << "entries read: " << library.m_wordList.size() << '\n';
+    out << '\n' << "entries read: " << library.m_wordList.size() << '\n'
+        << "entry data: " << streamStateText(library.streamState()) << '\n';
+}
+
+// A damaged stream may hold entries that were not read: a script must not take the
+// result for the library unless it says it accepts that.
+bool refuseDamaged(const CWordLib &library, const CommandLine &line, const std::string &path,
+                   const char *what, std::ostream &err)
+{
+    if (library.streamState() != StreamRecovery::State::Damaged || line.has("accept-damaged"))
+        return false;
+    Diagnostics::error(err, path, std::string("the library is damaged, so ") + what
+                                      + " may lack entries; give --accept-damaged to accept that");
+    return true;
 }
 
 // The file the command writes; nullopt after printing why it may not be written.
@@ -165,7 +190,7 @@ int writeCsv(const std::optional<OutputFile> &output, const std::string &csv, st
 
 int info(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    CommandLine line({});
+    CommandLine line({kAcceptDamaged});
     int status = Success;
     if (!parseCommand("info", &line, args, out, err, &status))
         return status;
@@ -175,12 +200,14 @@ int info(const std::vector<std::string> &args, std::ostream &out, std::ostream &
         return Failure;
     std::ostringstream text;
     printInfo(text, stored, library);
-    return StandardOutput::write(out, text.str(), err) ? Success : Failure;
+    if (!StandardOutput::write(out, text.str(), err))
+        return Failure;
+    return refuseDamaged(library, line, line.operands()[0], "the count of entries read", err) ? Failure : Success;
 }
 
 int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    CommandLine line({kOutput, kForce});
+    CommandLine line({kOutput, kForce, kAcceptDamaged});
     int status = Success;
     if (!parseCommand("export", &line, args, out, err, &status))
         return status;
@@ -195,6 +222,8 @@ int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     }
     CWordLib library;
     if (!LibraryFile(err).load(path, &library))
+        return Failure;
+    if (refuseDamaged(library, line, path, "the export", err))
         return Failure;
     std::vector<std::string> warnings;
     const std::string csv = LibraryCsv::write(library.m_wordList, &warnings);

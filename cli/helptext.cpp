@@ -37,11 +37,16 @@ encryption tag, word count, category, name, author, e-mail, web site, whether
 a password is set (the password itself is not shown) and body length; then
 the number of entries actually read from the file.
 
-When the file's length does not match its header, the entries that are there
-are still read: a warning goes to standard error and the exit status is 0.
+The last line says how far the entries can be trusted. When the header's
+length or word count is wrong but the entry data shows without doubt what it
+should be, every entry is read, a warning says so, and the exit status is 0.
+When the entry data is damaged (it lacks its end mark, or yields nothing), the
+entries before the damage are read and shown, a warning goes to standard error,
+and the exit status is 1 unless --accept-damaged is given.
 
 Options:
-  -h, --help    show this help
+  --accept-damaged    exit with 0 also for a damaged library
+  -h, --help          show this help
 )";
 
 constexpr const char *kExport = R"(Usage: bwl export FILE [-o OUT.csv] [--force]
@@ -58,10 +63,13 @@ the phonetic font: each byte is written as the character of the same number
 
 When the file's length does not match its header, or a text holds bytes that
 are not GBK (written as U+FFFD), a warning goes to standard error and the
-export goes on; the exit status is 0.
+export goes on; the exit status is 0. A library whose entry data is damaged
+(see 'bwl info') is not exported, with exit status 1, unless --accept-damaged
+is given: then the entries before the damage are written.
 
 Options:
   -o, --output OUT.csv    write to OUT.csv instead of standard output
+  --accept-damaged        export what can be read from a damaged library
   -f, --force             replace OUT.csv if it exists (refused otherwise);
                           FILE itself and a read-only file are never replaced
   -h, --help              show this help

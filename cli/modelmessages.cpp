@@ -19,8 +19,21 @@ const char *readingPhrase(const std::string &text)
         {"文件版本号不匹配！", "a version of the library format that bwl does not read"},
         {"文件长度有错！", "the file's length does not match its header; the entries found were read"},
     };
+    // Messages that go on with counts or names: known by how they begin.
+    static const std::pair<const char *, const char *> openings[] = {
+        {"词库文件已损坏", "the entry data is damaged; the entries before the damage were read"},
+        {"词库文件头中记录的数据长度有错",
+         "the header gives the entry data a wrong length; every entry was read from the file itself"},
+        {"词库文件头中记录的单词数有错",
+         "the header gives a wrong word count; the entries were read with the key the data itself shows"},
+        {"无法打开", "not a regular file"},
+    };
     for (const auto &[model, english] : phrases) {
         if (text == model)
+            return english;
+    }
+    for (const auto &[model, english] : openings) {
+        if (text.rfind(model, 0) == 0)
             return english;
     }
     return nullptr;

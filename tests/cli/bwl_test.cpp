@@ -375,7 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"CsvIsADirectory", {"import", "DIR", "-o", "new.bwl"}, "FILE: Is a directory"}),
     [](const testing::TestParamInfo<MessageCase> &info) { return info.param.name; });
 
-TEST(BwlInfo, WarnsAboutAShortFileAndStillCountsItsEntries)
+// A short file whose entry data lost its end mark: info still shows what it read, but a
+// script learns from the exit status that entries may be missing.
+TEST(BwlInfo, WarnsAboutAShortFileAndFailsUnlessDamageIsAccepted)
 {
     TempDir dir;
     const std::string library = dir.file("short.bwl");
@@ -385,15 +387,78 @@ TEST(BwlInfo, WarnsAboutAShortFileAndStillCountsItsEntries)
     bytes.pop_back();   // half of the end mark
     writeBytes(library, bytes);
 
-    const Result result = bwl({"info", library});
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err.rfind("bwl: " + library + ": warning: the file's length does not match its header; "
-                               "the entries found were read (\"文件长度有错！\")\n", 0), 0u) << result.err;
-    EXPECT_NE(result.out.find("name: 新建用户词库\n"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("body length: " + std::to_string(fullBody) + " (the file holds "
-                              + std::to_string(fullBody - 1) + ")\n"),
-              std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("entries read: 2\n"), std::string::npos) << result.out;
+    for (bool accept : {false, true}) {
+        std::vector<std::string> args{"info", library};
+        if (accept)
+            args.push_back("--accept-damaged");
+        const Result result = bwl(args);
+        EXPECT_EQ(result.status, accept ? 0 : 1);
+        const std::string prefix = "bwl: " + library + ": ";
+        std::string expectedErr = prefix + "warning: the file's length does not match its header; "
+            "the entries found were read (\"文件长度有错！\")\n" + prefix
+            + "warning: the entry data is damaged; the entries before the damage were read (\"词库文件已损坏";
+        EXPECT_EQ(result.err.rfind(expectedErr, 0), 0u) << result.err;
+        EXPECT_EQ(result.err.find("--accept-damaged") != std::string::npos, !accept) << result.err;
+        EXPECT_NE(result.out.find("name: 新建用户词库\n"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("body length: " + std::to_string(fullBody) + " (the file holds "
+                                  + std::to_string(fullBody - 1) + ")\n"),
+                  std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("entries read: 2\nentry data: damaged"), std::string::npos) << result.out;
+    }
+}
+
+// How each kind of damage reaches a script: a header mistake that the data undoes is a
+// warning; damage that may have lost entries stops export unless it is accepted.
+TEST(BwlDamage, ExportStopsAtDamageUnlessAcceptedAndRecoversWhatIsPlain)
+{
+    TempDir dir;
+    const std::string library = dir.file("words.bwl");
+    const std::string csv = dir.file("words.csv");
+    saveLibrary(library, {{"one", "", "", 1}, {"two", "", "", 2}, {"three", "", "", 3}});
+    const std::string sound = readBytes(library);
+    const auto withBodyLength = [&](int32_t length) {
+        std::string block = sound.substr(0, CWordLibFileHeader::kBlockSize);
+        CWordLib::ScrambleHeader(reinterpret_cast<uint8_t *>(block.data()));
+        for (int i = 0; i < 4; ++i)
+            block[193 + size_t(i)] = char(uint32_t(length) >> (8 * i));
+        CWordLib::ScrambleHeader(reinterpret_cast<uint8_t *>(block.data()));
+        return block + sound.substr(CWordLibFileHeader::kBlockSize);
+    };
+    const struct { const char *name; std::string file; bool accept; int status; const char *entries; const char *state; } cases[] = {
+        {"cut inside the last entry", sound.substr(0, sound.size() - 8), false, 1, nullptr, "damaged"},
+        {"cut, accepted", sound.substr(0, sound.size() - 8), true, 0, "one,,,1\ntwo,,,2\n", "damaged"},
+        {"header length 0", withBodyLength(0), false, 0, "one,,,1\ntwo,,,2\nthree,,,3\n", "recovered"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(library, c.file);
+        std::filesystem::remove(csv);
+        std::vector<std::string> args{"export", library, "-o", csv};
+        if (c.accept)
+            args.push_back("--accept-damaged");
+        const Result result = bwl(args);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        if (c.entries)
+            EXPECT_EQ(readBytes(csv), std::string("word,phonetic,meaning,lesson\n") + c.entries);
+        else
+            EXPECT_FALSE(std::filesystem::exists(csv));
+        EXPECT_NE(bwl({"info", library, "--accept-damaged"}).out.find(std::string("entry data: ") + c.state),
+                  std::string::npos);
+    }
+}
+
+// A FIFO named like a library is no library: bwl says so at once instead of waiting for a
+// writer that never comes.
+TEST(BwlDamage, AFifoIsNoLibrary)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("pipe.bwl");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const char *command : {"info", "export"}) {
+        const Result result = bwl({command, fifo});
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_NE(result.err.find("not a regular file"), std::string::npos) << result.err;
+    }
 }
 
 TEST(BwlNew, MakesAnEmptyLibraryAndReplacesOnlyWithForce)
