@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
+
+#include "model/phoneticsymbols.h"
 #include <limits>
 
 #include "platform/messages.h"
@@ -18,6 +20,33 @@ CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view
     setContextMenuPolicy(Qt::NoContextMenu);
     setGeometry(0, 0, 100, 25);
     hide();
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (m_bPhonetic)
+            showTypedCodesAsSymbols();
+    });
+}
+
+// Typing "5welkEm" shows "ˈwelkəm": every code becomes its one symbol, so the caret
+// stays where it was. Nothing else in the text changes.
+void CCellEdit::showTypedCodesAsSymbols()
+{
+    QString shown = text();
+    bool changed = false;
+    for (QChar &c : shown) {
+        if (c.unicode() >= 0x7F)
+            continue;
+        const QString symbol = QString::fromUtf8(PhoneticSymbols::symbolOf((unsigned char)c.unicode()));
+        if (symbol.size() == 1 && symbol[0] != c) {
+            c = symbol[0];
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    const int caret = cursorPosition();
+    setText(shown);
+    setCursorPosition(caret);
+    setModified(true);
 }
 
 // The keys of the actions that the window holds: its menus' and toolbar's commands.

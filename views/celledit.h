@@ -15,6 +15,9 @@ public:
     // view: the window that receives the cell-movement messages.
     explicit CCellEdit(QObject *view, QWidget *parent);
 
+    // While set, the codes of the phonetic font show as their symbols as they are typed.
+    void setPhoneticInput(bool phonetic) { m_bPhonetic = phonetic; }
+
     // True for the keys that belong to the program's commands, never to the editor.
     bool isProgramAccelerator(const QKeyCombination &key) const;
 
@@ -24,6 +27,8 @@ protected:
 
 private:
     bool handleCellKey(QKeyEvent *event);
+    void showTypedCodesAsSymbols();
 
     QPointer<QObject> m_view;
+    bool m_bPhonetic = false;
 };

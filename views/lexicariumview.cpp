@@ -12,7 +12,7 @@
 CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     : QAbstractScrollArea(parent),
       m_fontWord(Fonts::pointFont(QString::fromUtf8(Fonts::kWordFace), 100)),
-      m_fontPhonetic(Fonts::pointFont(QString::fromUtf8(Fonts::kPhoneticFace), 100)),
+      m_fontPhonetic(Fonts::pointFont(Fonts::phoneticFamily(), 100)),
       m_fontText(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 100)),
       m_pDocument(doc)
 {

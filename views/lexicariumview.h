@@ -147,6 +147,7 @@ private:
     void onCellMessage(int message);
     void giveEditorFocus();
     bool commitText(int row, int column, const QString &text);
+    bool commitPhonetic(int row, const QString &text);
     bool commitLesson(int row, const QString &text);
     bool accepted(LibraryEditor::Result result, int column);
     void refuse(const QString &text);

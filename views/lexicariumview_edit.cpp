@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "model/phoneticsymbols.h"
 #include "model/worditem.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
@@ -48,12 +49,13 @@ void CLexicariumView::PlaceEditor()
         QString text;
         switch (m_nCurCol) {
         case 1: text = TextCodec::fromGbk(item->word()); break;
-        case 2: text = TextCodec::fromGbk(item->phonetic()); break;
+        case 2: text = QString::fromUtf8(PhoneticSymbols::toSymbols(item->phonetic())); break;
         case 3: text = TextCodec::fromGbk(item->meaning()); break;
         default: text = QString::number(item->GetLesson()); break;
         }
         const QRect cell = m_grid.cellRect(m_nCurRow, m_nCurCol);
         m_edit->setFont(this->*fonts[m_nCurCol]);
+        m_edit->setPhoneticInput(m_nCurCol == 2);
         ensureCellVisible(cell);
         m_edit->setText(text);
         m_placedText = text;
@@ -95,6 +97,8 @@ bool CLexicariumView::commitText(int row, int column, const QString &text)
 {
     if (column == 4)
         return commitLesson(row, text);
+    if (column == 2)
+        return commitPhonetic(row, text);
     std::string bytes;
     if (!TextCodec::toGbk(text, &bytes)) {
         refuse(QStringLiteral("%1中有 GBK 编码无法表示的字符，不能保存到词库中。原来的%1没有改变。")
@@ -102,6 +106,19 @@ bool CLexicariumView::commitText(int row, int column, const QString &text)
         return false;
     }
     return accepted(m_pDocument->editor().setText(row - 1, fieldOf(column), bytes), column);
+}
+
+// The symbols become codes; what still shows as it did keeps its bytes.
+bool CLexicariumView::commitPhonetic(int row, const QString &text)
+{
+    std::string codes;
+    PhoneticSymbols::Refusal refusal;
+    if (!PhoneticSymbols::edit(entryAt(row)->phonetic(), text.toStdString(), &codes, &refusal)) {
+        refuse(QStringLiteral("音标中的字符“%1”没有对应的音标代码，不能保存到词库中。原来的音标没有改变。")
+                   .arg(QString::fromStdString(PhoneticSymbols::describe(refusal.character))));
+        return false;
+    }
+    return accepted(m_pDocument->editor().setText(row - 1, EntryStream::Field::Phonetic, codes), 2);
 }
 
 bool CLexicariumView::commitLesson(int row, const QString &text)

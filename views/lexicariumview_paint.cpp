@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/phoneticsymbols.h"
 #include "model/worditem.h"
 #include "platform/drawing.h"
 #include "platform/textcodec.h"
@@ -110,14 +111,16 @@ void CLexicariumView::drawEntry(QPainter &painter, int row, bool selected)
     Drawing::cellText(painter, m_grid.numberRect(row), QString::number(row), Drawing::AlignCenter);
 
     painter.setPen(selected ? Qt::white : Qt::black);
-    const std::string *texts[] = {&item.word(), &item.phonetic(), &item.meaning()};
+    const QString texts[] = {TextCodec::fromGbk(item.word()),
+                             QString::fromUtf8(PhoneticSymbols::toSymbols(item.phonetic())),
+                             TextCodec::fromGbk(item.meaning())};
     const QFont *fonts[] = {&m_fontWord, &m_fontPhonetic, &m_fontText};
     for (int column = 1; column <= 3; ++column) {
         const QRect cell = shrunk(m_grid.cellRect(row, column));
         if (selected)
             painter.fillRect(cell, kSelection);
         painter.setFont(*fonts[column - 1]);
-        Drawing::cellText(painter, cell, TextCodec::fromGbk(*texts[column - 1]), Drawing::EndEllipsis);
+        Drawing::cellText(painter, cell, texts[column - 1], Drawing::EndEllipsis);
     }
 
     QRect lesson = m_grid.cellRect(row, 4);

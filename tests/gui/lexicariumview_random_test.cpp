@@ -18,6 +18,7 @@
 
 #include "platform/commandids.h"
 #include "model/entrystream.h"
+#include "model/phoneticsymbols.h"
 #include "platform/textcodec.h"
 #include "support/gridharness.h"
 
@@ -66,7 +67,7 @@ struct Model
         const ModelEntry &e = entries[size_t(r - 1)];
         switch (c) {
         case 1: return TextCodec::fromGbk(e.word);
-        case 2: return TextCodec::fromGbk(e.phonetic);
+        case 2: return QString::fromStdString(PhoneticSymbols::toSymbols(e.phonetic));
         case 3: return TextCodec::fromGbk(e.meaning);
         default: return QString::number(e.lesson);
         }
@@ -114,7 +115,9 @@ struct Model
             return;
         }
         std::string bytes;
-        if (!TextCodec::toGbk(text, &bytes) || bytes.find('$') != std::string::npos) {
+        const bool converted = column == 2 ? PhoneticSymbols::edit(e.phonetic, text.toStdString(), &bytes)
+                                           : TextCodec::toGbk(text, &bytes);
+        if (!converted || bytes.find('$') != std::string::npos) {
             x.boxes.push_back(false);
             return;
         }
