@@ -101,12 +101,18 @@ int hexValue(char32_t c)
     return -1;
 }
 
+// A byte without a symbol, shown as ⟨HH⟩, starts at text[i].
+bool isShownByte(const std::u32string &text, size_t i)
+{
+    return text[i] == kOpen && i + 3 < text.size() && text[i + 3] == kClose && hexValue(text[i + 1]) >= 0
+        && hexValue(text[i + 2]) >= 0;
+}
+
 // The canonical codes of the symbol at text[i]; how many code points it took, or 0.
 size_t codesAt(const std::u32string &text, size_t i, std::string *codes)
 {
     const char32_t c = text[i];
-    if (c == kOpen && i + 3 < text.size() && text[i + 3] == kClose && hexValue(text[i + 1]) >= 0
-        && hexValue(text[i + 2]) >= 0) {
+    if (isShownByte(text, i)) {
         *codes += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
         return 4;
     }
@@ -201,6 +207,24 @@ bool edit(std::string_view oldCodes, std::string_view symbols, std::string *code
     out += oldCodes.substr(oldCodes.size() - keptTail);
     *codes = std::move(out);
     return true;
+}
+
+std::string showTypedCodes(std::string_view symbols)
+{
+    const std::u32string text = decode(symbols);
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (isShownByte(text, i)) {
+            for (size_t k = i; k < i + 4; ++k)
+                appendUtf8(out, text[k]);
+            i += 3;
+            continue;
+        }
+        const char32_t c = text[i];
+        const std::u32string shown = c >= 0x20 && c < 0x7F ? symbolsOf((unsigned char)c) : std::u32string(1, c);
+        appendUtf8(out, shown.size() == 1 ? shown[0] : c);
+    }
+    return out;
 }
 
 std::string describe(char32_t character)

@@ -37,6 +37,10 @@ bool toCodes(std::string_view symbols, std::string *codes, Refusal *refusal = nu
 bool edit(std::string_view oldCodes, std::string_view symbols, std::string *codes,
           Refusal *refusal = nullptr);
 
+// The text with every code typed into it shown as its symbol ("5welkEm" as "ˈwelkəm"),
+// one symbol for one character; a byte shown as ⟨HH⟩ stays as it is.
+std::string showTypedCodes(std::string_view symbols);
+
 // The character as people name it: "ʘ (U+0298)".
 std::string describe(char32_t character);
 

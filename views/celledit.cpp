@@ -27,21 +27,11 @@ CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view
 }
 
 // Typing "5welkEm" shows "ˈwelkəm": every code becomes its one symbol, so the caret
-// stays where it was. Nothing else in the text changes.
+// stays where it was.
 void CCellEdit::showTypedCodesAsSymbols()
 {
-    QString shown = text();
-    bool changed = false;
-    for (QChar &c : shown) {
-        if (c.unicode() >= 0x7F)
-            continue;
-        const QString symbol = QString::fromUtf8(PhoneticSymbols::symbolOf((unsigned char)c.unicode()));
-        if (symbol.size() == 1 && symbol[0] != c) {
-            c = symbol[0];
-            changed = true;
-        }
-    }
-    if (!changed)
+    const QString shown = QString::fromStdString(PhoneticSymbols::showTypedCodes(text().toStdString()));
+    if (shown == text())
         return;
     const int caret = cursorPosition();
     setText(shown);
@@ -49,7 +39,6 @@ void CCellEdit::showTypedCodesAsSymbols()
     setModified(true);
 }
 
-// The keys of the actions that the window holds: its menus' and toolbar's commands.
 bool CCellEdit::isProgramAccelerator(const QKeyCombination &key) const
 {
     const QKeySequence pressed(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));

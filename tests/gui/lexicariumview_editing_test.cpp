@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "model/phoneticsymbols.h"
 #include "support/gridharness.h"
 
 using namespace gridtest;
@@ -432,6 +433,10 @@ TEST(GridEditing, StoringTextFollowsTheFieldRules)
          "apple|ph|me:1 ||:2 cherry|ch|cm:3 / tree - / boxes - / modified 0"},
         {"transcription", 1, 2, "fu:d",
          "apple|fu:d|me:1 ||:2 cherry|ch|cm:3 / tree - / boxes - / modified 1"},
+        {"transcription pasted as symbols is stored as codes", 1, 2, "input:ˈwelkəm ʤɒɡ",
+         "apple|5welkEm dVCg|me:1 ||:2 cherry|ch|cm:3 / tree - / boxes - / modified 1"},
+        {"a symbol without a code", 1, 2, "input:ˈʘ",
+         "apple|ph|me:1 ||:2 cherry|ch|cm:3 / tree - / boxes refused(音标) / modified 0"},
         {"meaning in Chinese is stored as GBK", 3, 3, "input:苹果",
          "apple|ph|me:1 ||:2 cherry|ch|\\xC6\\xBB\\xB9\\xFB:3 / tree - / boxes - / modified 1"},
         {"lesson with a letter", 1, 4, "12a",
@@ -472,7 +477,9 @@ TEST(GridEditing, StoringTextFollowsTheFieldRules)
             h.run("input " + text.substr(6));
         else if (!text.empty())
             h.run("type " + text);
-        ASSERT_EQ(h.editor()->text().toStdString(), text.rfind("input:", 0) == 0 ? text.substr(6) : text);
+        // Codes typed into a transcription show at once as their symbols.
+        const std::string typed = text.rfind("input:", 0) == 0 ? text.substr(6) : text;
+        ASSERT_EQ(h.editor()->text().toStdString(), c.column == 2 && typed == text ? PhoneticSymbols::toSymbols(typed) : typed);
         h.run("key Return");
         std::string tree = h.messagesDump();
         tree = tree.substr(0, tree.find('\n'));
@@ -660,4 +667,29 @@ TEST(GridEditing, ALongFieldSurvivesTheEditorByteForByte)
     EXPECT_EQ(h.modifiedDump(), "0");
     h.run("click 1 3; type c; key Tab");
     EXPECT_EQ(h.item(1)->GetMeaning(), meaning + "c");
+}
+
+// The file keeps the codes: what a transcription still shows as it did keeps its bytes,
+// though 9 and 7, R and C, U and u show alike; only an edited middle takes new codes.
+TEST(GridEditing, TranscriptionsShowAsSymbolsAndKeepTheirCodes)
+{
+    const struct { const char *stored; const char *keys; const char *shown; const char *after; } cases[] = {
+        {"9aRbU", "", "ˌaɔbu", "9aRbU"},
+        {"9aRbU", "Home Right Right Right Delete b", "ˌaɔbu", "9aRbU"},
+        {"9aRbU", "Home Right Right Delete x", "ˌaɔbu", "9axbU"},
+        {"5welkEm", "End Backspace m", "ˈwelkəm", "5welkEm"},
+        {"a\xE6" "b", "End x", "a⟨E6⟩b", "a\\xE6bx"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        GridHarness h;
+        h.open({{"w", c.stored, "", 1}, {"v", "", "", 2}});
+        h.run("click 1 2");
+        EXPECT_EQ(h.editor()->text().toStdString(), c.shown);
+        std::stringstream keys(c.keys);
+        for (std::string one; keys >> one;)
+            h.run((one.size() == 1 ? "type " : "key ") + one);
+        h.run("click 2 1");
+        EXPECT_EQ(escaped(h.item(1)->phonetic()), c.after);
+    }
 }
