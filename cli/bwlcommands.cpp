@@ -29,6 +29,7 @@ const CommandLine::Option kName = {"name", '\0', true};
 const CommandLine::Option kCategory = {"category", '\0', true};
 const CommandLine::Option kForce = {"force", 'f', false};
 const CommandLine::Option kAcceptDamaged = {"accept-damaged", '\0', false};
+const CommandLine::Option kPhonetic = {"phonetic", '\0', true};
 
 // False when the command is already over: its help was shown or its arguments are
 // wrong. *status is then the exit status.
@@ -88,6 +89,20 @@ bool applyHeaderOptions(const std::string &command, const CommandLine &line,
 {
     return applyHeaderOption(command, line, "name", header->m_szName, err, status)
         && applyHeaderOption(command, line, "category", header->m_szCategory, err, status);
+}
+
+// The form of the phonetic column that --phonetic names; codes when it is not given.
+bool applyPhoneticOption(const std::string &command, const CommandLine &line,
+                         LibraryCsv::PhoneticForm *form, std::ostream &err, int *status)
+{
+    const std::string value = line.has("phonetic") ? line.value("phonetic") : "codes";
+    if (value == "codes" || value == "ipa") {
+        *form = value == "ipa" ? LibraryCsv::PhoneticForm::Symbols : LibraryCsv::PhoneticForm::Codes;
+        return true;
+    }
+    *status = Diagnostics::usage(err, command,
+                                 "--phonetic: '" + value + "' is not a form; give codes or ipa");
+    return false;
 }
 
 // 0, or the errno value of the step that failed.
@@ -207,9 +222,11 @@ int info(const std::vector<std::string> &args, std::ostream &out, std::ostream &
 
 int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    CommandLine line({kOutput, kForce, kAcceptDamaged});
+    CommandLine line({kOutput, kForce, kAcceptDamaged, kPhonetic});
     int status = Success;
-    if (!parseCommand("export", &line, args, out, err, &status))
+    LibraryCsv::PhoneticForm form;
+    if (!parseCommand("export", &line, args, out, err, &status)
+        || !applyPhoneticOption("export", line, &form, err, &status))
         return status;
     if (line.has("output") && line.value("output").empty())
         return Diagnostics::usage(err, "export", "the output file name is empty");
@@ -226,7 +243,7 @@ int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     if (refuseDamaged(library, line, path, "the export", err))
         return Failure;
     std::vector<std::string> warnings;
-    const std::string csv = LibraryCsv::write(library.m_wordList, &warnings);
+    const std::string csv = LibraryCsv::write(library.m_wordList, &warnings, form);
     for (const std::string &warning : warnings)
         Diagnostics::warning(err, path, warning);
     return writeCsv(output, csv, out, err);
@@ -234,9 +251,11 @@ int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
 
 int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    CommandLine line({kOutput, kName, kCategory, kForce});
+    CommandLine line({kOutput, kName, kCategory, kForce, kPhonetic});
     int status = Success;
-    if (!parseCommand("import", &line, args, out, err, &status))
+    LibraryCsv::PhoneticForm form;
+    if (!parseCommand("import", &line, args, out, err, &status)
+        || !applyPhoneticOption("import", line, &form, err, &status))
         return status;
     const std::string target = line.value("output");
     if (target.empty())
@@ -254,7 +273,7 @@ int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     if (const int error = readFile(source, &csv))
         return Diagnostics::error(err, source, std::strerror(error));
     CsvError problem;
-    if (!LibraryCsv::read(csv, &library.m_wordList, &problem))
+    if (!LibraryCsv::read(csv, &library.m_wordList, &problem, form))
         return Diagnostics::error(err, source + ":" + std::to_string(problem.at.line) + ":"
                                       + std::to_string(problem.at.column), problem.message);
     return LibraryFile(err).save(&library, *output) ? Success : Failure;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include "model/phoneticsymbols.h"
 #include "platform/textcodec.h"
 
 namespace EntryText {
@@ -75,6 +76,25 @@ std::string describe(char32_t c)
     return text;
 }
 
+// Byte offset in valid UTF-8 of the character that comes after the first count.
+size_t byteOffsetOfCharacter(std::string_view utf8, size_t count)
+{
+    size_t at = 0;
+    for (; at < utf8.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80;
+        if (starts && count-- == 0)
+            break;
+    }
+    return at;
+}
+
+// A character the phonetic symbols leave without a code is shown as the symbols module
+// names it, unless it shows as nothing or breaks the line.
+std::string describeSymbol(char32_t c)
+{
+    return invisibleName(c) || !QChar::isPrint(c) ? describe(c) : PhoneticSymbols::describe(c);
+}
+
 bool invalidUtf8(std::string_view utf8, const QString &decoded, TextProblem *problem)
 {
     *problem = {"not valid UTF-8", firstInvalidByte(utf8, decoded)};
@@ -141,6 +161,30 @@ bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem
     const QByteArray bytes = text.toLatin1();
     codes->assign(bytes.constData(), size_t(bytes.size()));
     return true;
+}
+
+std::string phoneticToUtf8(const std::string &codes, PhoneticForm form)
+{
+    return form == PhoneticForm::Symbols ? PhoneticSymbols::toSymbols(codes) : codesToUtf8(codes);
+}
+
+bool symbolsToCodes(std::string_view utf8, std::string *codes, TextProblem *problem)
+{
+    QString text;
+    if (!decodeUtf8(utf8, &text))
+        return invalidUtf8(utf8, text, problem);
+    PhoneticSymbols::Refusal refusal;
+    if (PhoneticSymbols::toCodes(utf8, codes, &refusal))
+        return true;
+    *problem = {describeSymbol(refusal.character) + " has no code in the phonetic font",
+                byteOffsetOfCharacter(utf8, refusal.offset)};
+    return false;
+}
+
+bool utf8ToPhonetic(std::string_view utf8, PhoneticForm form, std::string *codes, TextProblem *problem)
+{
+    return form == PhoneticForm::Symbols ? symbolsToCodes(utf8, codes, problem)
+                                         : utf8ToCodes(utf8, codes, problem);
 }
 
 std::string quoted(std::string_view utf8)

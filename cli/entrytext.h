@@ -6,13 +6,18 @@
 
 // Converts entry texts between the library's bytes and the UTF-8 of the CSV form.
 // Words and meanings are GBK. The transcription holds codes of the phonetic font, not
-// text: each byte becomes the character of the same number (U+0000 to U+00FF), so that
-// every transcription survives the trip whatever its bytes.
+// text. In the Codes form each byte becomes the character of the same number (U+0000 to
+// U+00FF), so that every transcription survives the trip whatever its bytes; in the
+// Symbols form it becomes the phonetic symbols the program shows, read back as canonical
+// codes.
 namespace EntryText {
+
+enum class PhoneticForm { Codes, Symbols };
 
 // False when some bytes are not GBK; they are then replaced by U+FFFD.
 bool gbkToUtf8(const std::string &gbk, std::string *utf8);
 std::string codesToUtf8(const std::string &codes);
+std::string phoneticToUtf8(const std::string &codes, PhoneticForm form);
 
 // Why a text cannot be converted: a short phrase without the column's name, naming the
 // character it is about, and that character's byte offset in the UTF-8 text.
@@ -24,6 +29,8 @@ struct TextProblem
 
 bool utf8ToGbk(std::string_view utf8, std::string *gbk, TextProblem *problem);
 bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem);
+bool symbolsToCodes(std::string_view utf8, std::string *codes, TextProblem *problem);
+bool utf8ToPhonetic(std::string_view utf8, PhoneticForm form, std::string *codes, TextProblem *problem);
 
 // The text in quotes for a one-line message: control characters escaped, long text cut.
 std::string quoted(std::string_view utf8);

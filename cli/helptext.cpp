@@ -1,5 +1,10 @@
 #include "cli/helptext.h"
 
+#include <algorithm>
+#include <string>
+
+#include "model/phoneticsymbols.h"
+
 namespace HelpText {
 
 namespace {
@@ -57,8 +62,9 @@ byte order mark, each line ended by LF, the header row
 LF is put in quotes, with its quotes doubled; line breaks inside a text are
 kept as they are.
 
-Word and meaning are converted from GBK. The phonetic column holds the codes of
-the phonetic font: each byte is written as the character of the same number
+Word and meaning are converted from GBK. The phonetic column holds the
+transcription in the form --phonetic names (see below): by default the codes
+of the phonetic font, each byte written as the character of the same number
 (U+0000 to U+00FF), so that 'bwl import' gives back the same bytes.
 
 When the file's length does not match its header, or a text holds bytes that
@@ -70,6 +76,7 @@ is given: then the entries before the damage are written.
 Options:
   -o, --output OUT.csv    write to OUT.csv instead of standard output
   --accept-damaged        export what can be read from a damaged library
+      --phonetic FORM     the phonetic column as codes (the default) or ipa
   -f, --force             replace OUT.csv if it exists (refused otherwise);
                           FILE itself and a read-only file are never replaced
   -h, --help              show this help
@@ -85,7 +92,7 @@ and RFC 4180 quoting; blank lines at its end are ignored. Its first row must
 be exactly
 "word,phonetic,meaning,lesson"; every other row is one entry:
   word      required; text that GBK can encode
-  phonetic  characters U+0000 to U+00FF, stored as the phonetic font's codes
+  phonetic  the transcription in the form --phonetic names (see below)
   meaning   text that GBK can encode
   lesson    empty (lesson 0) or a decimal number from 0 to 65535
 A line break inside a quoted field is kept as it is in the file.
@@ -100,9 +107,41 @@ Options:
   -o, --output FILE.bwl    the library to make (required)
       --name NAME          the library's name: at most 40 bytes in GBK
       --category CATEGORY  the library's category: at most 40 bytes in GBK
+      --phonetic FORM      the phonetic column as codes (the default) or ipa
   -f, --force              replace FILE.bwl if it exists (refused otherwise);
                            IN.csv itself and a read-only file are never replaced
   -h, --help               show this help
+)";
+
+constexpr const char *kExportForms = R"(
+Phonetic forms (--phonetic FORM):
+  codes  each byte of the phonetic font's codes as the character of the same
+         number, U+0000 to U+00FF; every byte comes back as it was
+  ipa    the phonetic symbols the program shows: "ˈwelkəm" for the codes
+         "5welkEm"; a byte without a symbol is written as ⟨HH⟩, its two hex
+         digits, which 'bwl import --phonetic ipa' reads back
+)";
+
+constexpr const char *kImportForms = R"(
+Phonetic forms (--phonetic FORM):
+  codes  characters U+0000 to U+00FF, each stored as the byte of the same
+         number, as 'bwl export' writes them by default
+  ipa    phonetic symbols, as the program shows them: "ˈwelkəm" is stored as
+         "5welkEm". Each symbol gives its code, ⟨HH⟩ (two hex digits) the byte
+         HH, and a printable ASCII character itself, so a code may be typed as
+         it is ("5" for ˈ). A character without a code is refused at its line
+         and column.
+)";
+
+constexpr const char *kSymbolsIntro = R"(
+The symbols that ipa takes besides printable ASCII, each with its code:
+)";
+
+constexpr const char *kNotOneToOne = R"(
+The symbols do not tell every code apart: 7 and 9 both show ˌ,
+C and R show ɔ, U and u show u. So ipa gives back canonical codes (7, C, u):
+"9aRbU" goes out as "ˌaɔbu" and comes back as "7aCbu". Use codes to keep
+every byte.
 )";
 
 constexpr const char *kNew = R"(Usage: bwl new FILE [--name NAME] [--category CATEGORY] [--force]
@@ -122,6 +161,34 @@ constexpr const char *kHelp = R"(Usage: bwl help [COMMAND]
 Shows the help of bwl, or of COMMAND.
 )";
 
+// Width in characters of UTF-8 text whose characters are each one column wide.
+size_t width(std::string_view utf8)
+{
+    return size_t(std::count_if(utf8.begin(), utf8.end(),
+                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The accepted symbols, each as "ˈ 5", in columns.
+std::string symbolTable()
+{
+    constexpr size_t kPerLine = 7, kColumn = 7;
+    std::string table;
+    size_t n = 0;
+    for (const char *const *entry = PhoneticSymbols::acceptedSymbols(); *entry; ++entry) {
+        const std::string text = *entry;
+        const bool startsLine = n++ % kPerLine == 0;
+        const bool endsLine = n % kPerLine == 0 || !entry[1];
+        const std::string padding = endsLine ? "\n" : std::string(kColumn - width(text), ' ');
+        table += (startsLine ? "  " : "") + text + padding;
+    }
+    return table;
+}
+
+std::string withPhoneticForms(const char *text, const char *forms)
+{
+    return std::string(text) + forms + kSymbolsIntro + symbolTable() + kNotOneToOne;
+}
+
 } // namespace
 
 const char *general()
@@ -133,10 +200,12 @@ const char *forCommand(std::string_view command)
 {
     if (command == "info")
         return kInfo;
+    static const std::string exportText = withPhoneticForms(kExport, kExportForms);
+    static const std::string importText = withPhoneticForms(kImport, kImportForms);
     if (command == "export")
-        return kExport;
+        return exportText.c_str();
     if (command == "import")
-        return kImport;
+        return importText.c_str();
     if (command == "new")
         return kNew;
     if (command == "help")

@@ -1,5 +1,6 @@
 #include "cli/librarycsv.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cli/csvwriter.h"
@@ -76,18 +77,25 @@ bool checkFieldCount(const CsvRecord &record, CsvError *error)
     return fail(error, count < ColumnCount ? record.end : record.fields[ColumnCount].at, message);
 }
 
-bool readText(const CsvRecord &record, Column column, std::string *bytes, CsvError *error)
+// A "$" in the stored bytes can only come from a "$" of the text, as no GBK character
+// holds that byte, or from the symbol form's "⟨24⟩" (no other form gives that text).
+size_t dollarOffset(const std::string &text)
+{
+    return std::min(text.find('$'), text.find("⟨24⟩"));
+}
+
+bool readText(const CsvRecord &record, Column column, PhoneticForm form, std::string *bytes,
+              CsvError *error)
 {
     const std::string &text = record.fields[column].text;
     EntryText::TextProblem problem;
-    const bool converted = column == Phonetic ? EntryText::utf8ToCodes(text, bytes, &problem)
+    const bool converted = column == Phonetic ? EntryText::utf8ToPhonetic(text, form, bytes, &problem)
                                               : EntryText::utf8ToGbk(text, bytes, &problem);
     if (!converted)
         return characterError(error, record, column, problem);
-    // A "$" in the stored bytes can only be a "$" of the text: no GBK character holds that byte.
     if (!EntryStream::textIsStorable(*bytes))
         return characterError(error, record, column,
-                              {"\"$\" cannot be stored in a library file", text.find('$')});
+                              {"\"$\" cannot be stored in a library file", dollarOffset(text)});
     return true;
 }
 
@@ -103,16 +111,16 @@ bool readLesson(const CsvRecord &record, uint16_t *lesson, CsvError *error)
     return true;
 }
 
-bool readEntry(const CsvRecord &record, CWordItem *item, CsvError *error)
+bool readEntry(const CsvRecord &record, PhoneticForm form, CWordItem *item, CsvError *error)
 {
     std::string word, phonetic, meaning;
     uint16_t lesson = 0;
-    if (!readText(record, Word, &word, error))
+    if (!readText(record, Word, form, &word, error))
         return false;
     if (word.empty())
         return fieldError(error, record, Word, "empty; every entry needs a word");
-    if (!readText(record, Phonetic, &phonetic, error) || !readText(record, Meaning, &meaning, error)
-        || !readLesson(record, &lesson, error))
+    if (!readText(record, Phonetic, form, &phonetic, error)
+        || !readText(record, Meaning, form, &meaning, error) || !readLesson(record, &lesson, error))
         return false;
     item->SetItem(std::move(word), std::move(phonetic), std::move(meaning), lesson);
     return true;
@@ -126,7 +134,7 @@ const std::vector<std::string> &columns()
     return names;
 }
 
-std::string write(const EntryStream::WordList &entries, std::vector<std::string> *warnings)
+std::string write(const EntryStream::WordList &entries, std::vector<std::string> *warnings, PhoneticForm form)
 {
     std::string out;
     CsvWriter writer(&out);
@@ -134,14 +142,14 @@ std::string write(const EntryStream::WordList &entries, std::vector<std::string>
     for (size_t i = 0; i < entries.size(); ++i) {
         const CWordItem &item = *entries[i];
         writer.writeRecord({textField(item.word(), "word", i + 1, warnings),
-                            EntryText::codesToUtf8(item.phonetic()),
+                            EntryText::phoneticToUtf8(item.phonetic(), form),
                             textField(item.meaning(), "meaning", i + 1, warnings),
                             std::to_string(item.GetLesson())});
     }
     return out;
 }
 
-bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error)
+bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error, PhoneticForm form)
 {
     CsvReader reader(csv);
     CsvRecord record;
@@ -156,7 +164,7 @@ bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error)
     EntryStream::WordList parsed;
     while (reader.next(&record)) {
         auto item = std::make_unique<CWordItem>();
-        if (!checkFieldCount(record, error) || !readEntry(record, item.get(), error))
+        if (!checkFieldCount(record, error) || !readEntry(record, form, item.get(), error))
             return false;
         parsed.push_back(std::move(item));
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/csvreader.h"
+#include "cli/entrytext.h"
 #include "model/entrystream.h"
 
 // The CSV form of a library's entries: UTF-8, a header row "word,phonetic,meaning,lesson"
@@ -13,12 +14,16 @@ namespace LibraryCsv {
 
 const std::vector<std::string> &columns();
 
-// The CSV text of the entries. Texts that are not valid GBK are written with U+FFFD;
-// each such field adds a line to *warnings.
-std::string write(const EntryStream::WordList &entries, std::vector<std::string> *warnings);
+using EntryText::PhoneticForm;
+
+// The CSV text of the entries, transcriptions in the given form. Texts that are not valid
+// GBK are written with U+FFFD; each such field adds a line to *warnings.
+std::string write(const EntryStream::WordList &entries, std::vector<std::string> *warnings,
+                  PhoneticForm form = PhoneticForm::Codes);
 
 // All or nothing: on success *entries holds every record's entry, on failure it is
 // untouched and *error tells where the first problem is.
-bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error);
+bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error,
+          PhoneticForm form = PhoneticForm::Codes);
 
 } // namespace LibraryCsv

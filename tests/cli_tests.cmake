@@ -7,6 +7,7 @@ endif()
 add_executable(bwl_tests
   cli/bwl_test.cpp
   cli/bwl_output_test.cpp
+  cli/bwl_phonetic_test.cpp
   cli/bwl_program_test.cpp
   cli/support/bwlfixture.h
   cli/support/childprocess.h
