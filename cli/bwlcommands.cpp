@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "cli/commandline.h"
 #include "cli/diagnostics.h"
@@ -120,23 +121,34 @@ int readFile(const std::string &path, std::string *data)
     return 0;
 }
 
-std::string printable(const char *ascii)
+// Each byte that is not shown as itself becomes "\xNN": every control character, so that a
+// field stays on its line, and for the ASCII fields every byte beyond ASCII too.
+std::string escaped(std::string_view text, bool keepNonAscii)
 {
-    std::string text;
-    for (const char *p = ascii; *p; ++p) {
-        const auto byte = static_cast<unsigned char>(*p);
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x20 && byte < 0x7F) || (keepNonAscii && byte >= 0x80)) {
+            out += c;
+            continue;
+        }
         char escape[8];
         std::snprintf(escape, sizeof escape, "\\x%02X", unsigned(byte));
-        text += byte >= 0x20 && byte < 0x7F ? std::string(1, char(byte)) : std::string(escape);
+        out += escape;
     }
-    return text;
+    return out;
+}
+
+std::string printable(const char *ascii)
+{
+    return escaped(ascii, false);
 }
 
 std::string headerText(const char *gbk)
 {
     std::string utf8;
     EntryText::gbkToUtf8(gbk, &utf8);
-    return utf8;
+    return escaped(utf8, true);
 }
 
 const char *streamStateText(StreamRecovery::State state)

@@ -461,6 +461,55 @@ TEST(BwlDamage, AFifoIsNoLibrary)
     }
 }
 
+struct HeaderTextCase
+{
+    const char *name;
+    char (CWordLibFileHeader::*field)[41];
+    std::string text;       // as the header stores it (GBK)
+    std::string expected;   // the whole line info prints for it
+};
+
+void PrintTo(const HeaderTextCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BwlInfoHeaderText : public testing::TestWithParam<HeaderTextCase>
+{
+};
+
+// Control characters in a header text would split its line or hide what follows; info shows
+// them as "\xNN" so that every field keeps one line.
+TEST_P(BwlInfoHeaderText, KeepsEachFieldOnOneLine)
+{
+    const HeaderTextCase &c = GetParam();
+    TempDir dir;
+    const std::string library = dir.file("header.bwl");
+    CWordLib lib;
+    lib.Reset();
+    CWordLibFileHeader::SetText(lib.m_header.*c.field, c.text);
+    lib.SetPathName(library);
+    ASSERT_EQ(lib.Save(), 0);
+
+    const Result result = bwl({"info", library});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(lineCount(result.out), 12u) << result.out;
+    EXPECT_NE(result.out.find("\n" + c.expected + "\n"), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BwlInfoHeaderText,
+    testing::Values(
+        HeaderTextCase{"LineFeed", &CWordLibFileHeader::m_szName, "two\nlines", "name: two\\x0Alines"},
+        HeaderTextCase{"CarriageReturn", &CWordLibFileHeader::m_szCategory, "back\rover",
+                       "category: back\\x0Dover"},
+        HeaderTextCase{"TabAndEscape", &CWordLibFileHeader::m_szWebsite, "\tx\x1B[2J",
+                       "web site: \\x09x\\x1B[2J"},
+        HeaderTextCase{"Delete", &CWordLibFileHeader::m_szName, "a\x7F", "name: a\\x7F"},
+        HeaderTextCase{"ChineseStaysAsItIs", &CWordLibFileHeader::m_szName, kApple + "\n",
+                       "name: 苹果\\x0A"}),
+    [](const testing::TestParamInfo<HeaderTextCase> &info) { return info.param.name; });
+
 TEST(BwlNew, MakesAnEmptyLibraryAndReplacesOnlyWithForce)
 {
     TempDir dir;

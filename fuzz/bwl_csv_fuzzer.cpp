@@ -1,0 +1,162 @@
+// Every input is tried two ways.
+// As CSV text, it goes through "bwl import" as the command runs it. When the CSV imports,
+// the library must load back as the CSV's entries without complaint, and "bwl export" must
+// write a CSV that imports to the same entries again.
+// As an entry stream, the model's reader takes entries from it, and the CSV of those entries
+// must parse; when the entries are storable (and, as every saved library, have no empty
+// words), the CSV must import to the very same entries.
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/bwlcommands.h"
+#include "cli/csvreader.h"
+#include "cli/librarycsv.h"
+#include "fuzz/fuzzsupport.h"
+#include "model/entrystream.h"
+#include "model/feedback.h"
+#include "model/worditem.h"
+#include "model/wordlib.h"
+
+namespace {
+
+constexpr const char *kName = "bwl_csv_fuzzer";
+
+[[noreturn]] void fail(const std::string &what)
+{
+    FuzzSupport::fail(kName, what);
+}
+
+class CountingFeedback : public ModelFeedback
+{
+public:
+    void showMessage(const std::string &) override { ++messages; }
+    int messages = 0;
+};
+
+void expectSameEntries(const EntryStream::WordList &got, const EntryStream::WordList &expected,
+                       const char *what)
+{
+    const std::string difference = FuzzSupport::entryDifference(got, expected);
+    if (!difference.empty())
+        fail(std::string(what) + ": " + difference);
+}
+
+struct Command
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+template <class Run>
+Command run(Run command, const std::vector<std::string> &args)
+{
+    std::ostringstream out, err;
+    const int status = command(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+EntryStream::WordList loadLibrary(const std::string &path)
+{
+    CWordLib library;
+    CountingFeedback feedback;
+    library.SetFeedback(&feedback);
+    library.SetPathName(path);
+    if (library.Load() < 0 || feedback.messages != 0)
+        fail("the imported library does not load cleanly");
+    library.SetFeedback(nullptr);
+    return std::move(library.m_wordList);
+}
+
+// The CSV that export writes must import to the entries exported.
+void checkExport(const std::string &library, const EntryStream::WordList &entries)
+{
+    const Command exported = run(Bwl::exportCsv, {library});
+    if (exported.status != 0 || !exported.err.empty())
+        fail("export of an imported library fails or warns: " + exported.err);
+    EntryStream::WordList again;
+    CsvError error;
+    if (!LibraryCsv::read(exported.out, &again, &error))
+        fail("the exported CSV does not import: " + std::to_string(error.at.line) + ":"
+             + std::to_string(error.at.column) + ": " + error.message);
+    expectSameEntries(again, entries, "exported and imported again");
+}
+
+void checkImport(const uint8_t *data, size_t size)
+{
+    static const FuzzSupport::ScratchFile csv("bwl_csv_in");
+    static const FuzzSupport::ScratchFile library("bwl_csv_out");
+    csv.write(data, size);
+    const Command imported = run(Bwl::importCsv, {csv.path(), "-o", library.path(), "--force"});
+    EntryStream::WordList parsed;
+    CsvError error;
+    const bool parses = LibraryCsv::read(
+        std::string_view(reinterpret_cast<const char *>(data), size), &parsed, &error);
+    if (!parses) {
+        if (imported.status == 0)
+            fail("import succeeds on a CSV that does not parse");
+        return;
+    }
+    if (imported.status != 0)
+        fail("a CSV that parses does not import: " + imported.err);
+    expectSameEntries(loadLibrary(library.path()), parsed, "imported and loaded");
+    checkExport(library.path(), parsed);
+}
+
+// What the reader parses from the CSV of the entries: a header and one record of four
+// fields per entry, nothing more.
+void checkCsvShape(const std::string &csv, size_t entries)
+{
+    CsvReader reader(csv);
+    CsvRecord record;
+    size_t records = 0;
+    while (reader.next(&record)) {
+        if (record.fields.size() != LibraryCsv::columns().size())
+            fail("record " + std::to_string(records + 1) + " of the export has "
+                 + std::to_string(record.fields.size()) + " fields");
+        ++records;
+    }
+    if (reader.failed())
+        fail("the export does not parse: " + reader.error().message);
+    if (records != entries + 1)
+        fail(std::to_string(records) + " records exported for " + std::to_string(entries) + " entries");
+}
+
+bool savable(const EntryStream::WordList &entries)
+{
+    for (const auto &item : entries) {
+        if (item->word().empty() || EntryStream::findUnstorableField(*item, nullptr))
+            return false;
+    }
+    return EntryStream::readsBackAs(EntryStream::build(entries), entries);
+}
+
+void checkStreamExport(const uint8_t *data, size_t size)
+{
+    EntryStream::WordList entries;
+    EntryStream::read(std::string_view(reinterpret_cast<const char *>(data), size), entries);
+    std::vector<std::string> warnings;
+    const std::string csv = LibraryCsv::write(entries, &warnings);
+    checkCsvShape(csv, entries.size());
+    if (!warnings.empty() || !savable(entries))
+        return;
+    EntryStream::WordList imported;
+    CsvError error;
+    if (!LibraryCsv::read(csv, &imported, &error))
+        fail("the export of storable entries does not import: " + std::to_string(error.at.line)
+             + ":" + std::to_string(error.at.column) + ": " + error.message);
+    expectSameEntries(imported, entries, "stream exported and imported");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    checkImport(data, size);
+    checkStreamExport(data, size);
+    return 0;
+}
