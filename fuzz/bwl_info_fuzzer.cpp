@@ -65,7 +65,7 @@ const TextField kTextFields[] = {
 
 const char *const kLabels[] = {
     "format", "version", "encryption", "word count", "category", "name", "author", "e-mail",
-    "web site", "password", "body length", "entries read",
+    "web site", "password", "body length", "entries read", "entry data",
 };
 
 std::vector<std::string> splitLines(const std::string &text, const char *stream)
@@ -186,7 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const FuzzSupport::ScratchFile input("bwl_info_in");
     input.write(data, size);
     std::ostringstream out, err;
-    const int status = Bwl::info({input.path()}, out, err);
+    // A damaged library is shown all the same; without this option its status would say so.
+    const int status = Bwl::info({input.path(), "--accept-damaged"}, out, err);
     checkDiagnostics(err.str());
     if (status == 0)
         checkInfo(out.str(), data, size);

@@ -493,7 +493,7 @@ TEST_P(BwlInfoHeaderText, KeepsEachFieldOnOneLine)
 
     const Result result = bwl({"info", library});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(lineCount(result.out), 12u) << result.out;
+    EXPECT_EQ(lineCount(result.out), 13u) << result.out;
     EXPECT_NE(result.out.find("\n" + c.expected + "\n"), std::string::npos) << result.out;
 }
 
