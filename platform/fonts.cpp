@@ -16,6 +16,9 @@ void registerSubstitutions()
     QFont::insertSubstitutions(QString::fromUtf8(kTextFace),
                                {"SimSun", "Noto Serif CJK SC", "AR PL UMing CN",
                                 "Noto Sans CJK SC", "WenQuanYi Zen Hei"});
+    // The printed word's face.
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {"Liberation Serif", "DejaVu Serif", "Noto Serif", "FreeSerif"});
     QFont::insertSubstitutions(QString::fromUtf8(kWordFace),
                                {"Courier New", "Liberation Mono", "DejaVu Sans Mono",
                                 "Noto Sans Mono", "Monospace"});

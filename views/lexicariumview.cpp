@@ -52,6 +52,7 @@ void CLexicariumView::OnInitialUpdate()
     m_bEditing = false;
     if (m_pFindWordDlg)
         SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
+    m_printSettings = PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
     SendMessage(mainMessageWindow(), WM_STATUS_POSITION, &m_nCurCol, &m_nCurRow);
     int selected = m_selection.size();
     SendMessage(mainMessageWindow(), WM_STATUS_SELECTED, nullptr, &selected);

@@ -9,6 +9,7 @@
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
 #include "platform/commandtarget.h"
+#include "print/printsettings.h"
 #include "views/gridgeometry.h"
 #include "views/selectionlist.h"
 
@@ -75,6 +76,8 @@ public:
     QPoint scrollPosition() const;
     QSize scrollSize() const { return m_grid.scrollSize(rowCount()); }
     const GridGeometry &gridGeometry() const { return m_grid; }
+    // How the library prints; back to the defaults at every New and Open.
+    PrintSettings &printSettings() { return m_printSettings; }
 
 signals:
     // The enabled state of the commands that act on the grid may have changed.
@@ -171,4 +174,5 @@ private:
     // only the tracking line moves over this picture of it.
     QPixmap m_dragSnapshot;
     QList<QAction *> m_contextActions;
+    PrintSettings m_printSettings;
 };

@@ -10,6 +10,7 @@
 
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "support/messagerecorder.h"
 #include "views/lexicariumview.h"
@@ -286,8 +287,13 @@ TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
     MessageCounter findWordDialog;
     view->m_pFindWordDlg = &findWordDialog;
     recorder.take();
+    view->printSettings().m_nLeftMargin = 7;
+    view->printSettings().m_bPrintLesson = true;
     view->OnInitialUpdate();
     EXPECT_EQ(recorder.take(), (QStringList{"WM_STATUS_POSITION row 0 col 0", "WM_STATUS_SELECTED 0", "WM_STATUS_TOTAL 2"}));
+    EXPECT_EQ(view->printSettings().m_nLeftMargin, 100);
+    EXPECT_FALSE(view->printSettings().m_bPrintLesson);
+    EXPECT_EQ(view->printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
     EXPECT_EQ(findWordDialog.received, std::vector<int>{WM_FINDWORD_DISABLE_REPLACE});
     EXPECT_FALSE(view->isRowSelected(1));
 }

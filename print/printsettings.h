@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "print/logfont.h"
+
+// How a library is printed: margins and line spacing in printer pixels, the header and
+// footer and their templates, the fields printed, and five fonts. Held in memory only and
+// back to the defaults at every New and Open. Templates are GBK, as the library's texts.
+struct PrintSettings
+{
+    int m_nLeftMargin = 100;
+    int m_nRightMargin = 100;
+    int m_nTopMargin = 100;
+    int m_nBottomMargin = 100;
+    int m_nLineSpacing = 20;
+    bool m_bPrintHeader = true;
+    bool m_bPrintFooter = true;
+    std::string m_strHeader;
+    std::string m_strFooter;
+    bool m_bPrintNumber = true;
+    bool m_bPrintWord = true;
+    bool m_bPrintPhonetic = true;
+    bool m_bPrintMeaning = true;
+    bool m_bPrintLesson = false;
+    bool m_bMirrorHeader = false;
+    LogFont m_lfWord;
+    LogFont m_lfPhonetic;
+    LogFont m_lfText;
+    LogFont m_lfHeader;
+    LogFont m_lfFooter;
+
+    // The defaults; transcriptions print in phoneticFamily, a family with every symbol.
+    static PrintSettings defaults(const char *phoneticFamily);
+};
