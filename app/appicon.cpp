@@ -7,21 +7,14 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-// The resources live in a static library, where nothing else would pull them in.
-static void initResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(lexicarium);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
+#include "platform/resources.h"
+
 
 namespace AppIcon {
 
 QImage render(int size)
 {
-    initResources();
+    Resources::init();
     QSvgRenderer drawing(QStringLiteral(":/icons/lexicarium.svg"));
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -1,0 +1,7 @@
+#pragma once
+
+// The program's pictures (icon, print logos) are compiled into a static library, where
+// nothing would pull them in unless asked. Safe to call any number of times.
+namespace Resources {
+void init();
+}

@@ -1,0 +1,158 @@
+#include "print/printjob.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/phoneticsymbols.h"
+#include "model/wordlib.h"
+#include "model/worditem.h"
+#include "platform/resources.h"
+#include "platform/textcodec.h"
+#include "print/pagination.h"
+
+PrintJob::PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed)
+    : m_settings(settings), m_library(library), m_fixed(fixed)
+{
+    Resources::init();
+    m_headerLogo = QImage(QStringLiteral(":/logos/header.xpm"));
+    m_footerLogo = QImage(QStringLiteral(":/logos/footer.xpm"));
+}
+
+void PrintJob::begin(const QPaintDevice &device, std::time_t now)
+{
+    m_device = &device;
+    const int dpi = device.logicalDpiY();
+    const LogFont *records[FontRoleCount] = {&m_settings.m_lfHeader, &m_settings.m_lfFooter, &m_settings.m_lfWord,
+                                             &m_settings.m_lfPhonetic, &m_settings.m_lfText};
+    for (int role = 0; role < FontRoleCount; ++role)
+        m_fonts[role] = records[role]->toFont(dpi);
+    m_nPrintLineHeight = std::max({textHeight(WordFont, QStringLiteral("Ajfgpqy")),
+                                   textHeight(TextFont, QStringLiteral("测试")),
+                                   textHeight(PhoneticFont, QString::fromStdString(PhoneticSymbols::toSymbols("5chABC")))});
+    m_nPageWidth = device.width();
+    m_nPageHeight = device.height();
+    m_nLinesPerPage = Pagination::linesPerPage(m_nPageHeight, m_settings.m_nTopMargin, m_settings.m_nBottomMargin,
+                                               m_settings.m_nLineSpacing, m_nPrintLineHeight);
+    m_nPageCount = Pagination::pageCount(m_library.m_wordList.size(), m_nLinesPerPage);
+    const HeaderTemplate::Values values =
+        HeaderTemplate::valuesFor(m_library.m_header, m_library.m_wordList.size(), now, m_fixed);
+    m_strHeaderText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strHeader, values));
+    m_strFooterText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strFooter, values));
+}
+
+int PrintJob::textWidth(FontRole font, const QString &text) const
+{
+    return QFontMetrics(m_fonts[font], const_cast<QPaintDevice *>(m_device)).horizontalAdvance(text);
+}
+
+int PrintJob::textHeight(FontRole font, const QString &) const
+{
+    return QFontMetrics(m_fonts[font], const_cast<QPaintDevice *>(m_device)).height();
+}
+
+PrintJob::Page PrintJob::layout(int number) const
+{
+    Page page;
+    const int left = m_settings.m_nLeftMargin;
+    const int right = m_nPageWidth - m_settings.m_nRightMargin;
+    page.rules.emplace_back(left, m_settings.m_nTopMargin - 5, right, m_settings.m_nTopMargin - 5);
+    const int bottomRule = m_nPageHeight - m_settings.m_nBottomMargin + 5;
+    page.rules.emplace_back(left, bottomRule, right, bottomRule);
+    if (m_settings.m_bPrintHeader)
+        layoutHeader(page, number);
+    if (m_settings.m_bPrintFooter)
+        layoutFooter(page);
+    layoutBody(page, number);
+    return page;
+}
+
+// The header band above the top margin: logo, text and page number; on even pages of a
+// two-sided layout the logo moves in and the number goes to the left.
+void PrintJob::layoutHeader(Page &page, int number) const
+{
+    const int tw = textWidth(HeaderFont, m_strHeaderText);
+    const int th = textHeight(HeaderFont, m_strHeaderText);
+    const int bw = m_headerLogo.width(), bh = m_headerLogo.height();
+    const int top = std::min(m_settings.m_nTopMargin - th - 10, m_settings.m_nTopMargin - bh - 10);
+    const int bottom = m_settings.m_nTopMargin - 10;
+    const int left = m_settings.m_nLeftMargin;
+    const bool mirrored = m_settings.m_bMirrorHeader && number % 2 == 0;
+    const int shift = mirrored ? 95 : 0;
+    const QString pageNumber = QString::number(number);
+    const int nw = textWidth(HeaderFont, pageNumber);
+    const int logoDown = std::max(0, (bottom - top - bh) / 2);
+    page.pictures.push_back({QPoint(left + (mirrored ? 100 : 0), top + logoDown), &m_headerLogo});
+    page.texts.push_back({QRect(QPoint(left + bw + 5 + shift, top), QPoint(left + bw + 25 + tw + shift - 1, bottom - 1)),
+                          m_strHeaderText, HeaderFont});
+    const int numberLeft = mirrored ? left : m_nPageWidth - m_settings.m_nRightMargin - nw;
+    page.texts.push_back({QRect(numberLeft, top, nw, bottom - top), pageNumber, HeaderFont});
+}
+
+void PrintJob::layoutFooter(Page &page) const
+{
+    const int tw = textWidth(FooterFont, m_strFooterText);
+    const int th = textHeight(FooterFont, m_strFooterText);
+    const int bw = m_footerLogo.width(), bh = m_footerLogo.height();
+    const int top = m_nPageHeight - m_settings.m_nBottomMargin + 10;
+    const int bottom = top + std::max(th, bh);
+    const int left = m_settings.m_nLeftMargin;
+    page.pictures.push_back({QPoint(left, top + std::max(0, (bottom - bh - top) / 2)), &m_footerLogo});
+    page.texts.push_back({QRect(QPoint(left + bw + 5, top), QPoint(left + bw + 25 + tw - 1, bottom - 1)),
+                          m_strFooterText, FooterFont});
+}
+
+// One line per entry: number, word, [transcription], meaning and lesson, each as wide as
+// its text; the number and lesson columns as wide as "9999.", so longer ones are cut.
+void PrintJob::layoutBody(Page &page, int number) const
+{
+    const PrintSettings &s = m_settings;
+    const int w9 = textWidth(TextFont, QStringLiteral("9999."));
+    const auto &list = m_library.m_wordList;
+    const size_t first = Pagination::firstEntryOf(number, m_nLinesPerPage);
+    int y = s.m_nTopMargin;
+    for (size_t i = first; i < list.size() && i < first + size_t(m_nLinesPerPage); ++i) {
+        const CWordItem &item = *list[i];
+        int x = s.m_nLeftMargin;
+        const auto place = [&](const QString &text, FontRole font, int width, int gap) {
+            page.texts.push_back({QRect(x, y, width, m_nPrintLineHeight), text, font});
+            x += width + gap;
+        };
+        if (s.m_bPrintNumber)
+            place(QString::number(i + 1) + QLatin1Char('.'), TextFont, w9, 10);
+        if (s.m_bPrintWord) {
+            const QString word = TextCodec::fromGbk(item.word());
+            place(word, WordFont, textWidth(WordFont, word), 20);
+        }
+        if (s.m_bPrintPhonetic && !item.phonetic().empty()) {
+            const QString symbols = QString::fromStdString(PhoneticSymbols::toSymbols(item.phonetic()));
+            place(QStringLiteral("["), TextFont, textWidth(TextFont, QStringLiteral("[")), 0);
+            place(symbols, PhoneticFont, textWidth(PhoneticFont, symbols), 0);
+            place(QStringLiteral("]"), TextFont, textWidth(TextFont, QStringLiteral("]")), 20);
+        }
+        if (s.m_bPrintMeaning) {
+            const QString meaning = TextCodec::fromGbk(item.meaning());
+            place(meaning, TextFont, textWidth(TextFont, meaning), 20);
+        }
+        if (s.m_bPrintLesson)
+            place(QString::number(item.GetLesson()), TextFont, w9, 0);
+        y += s.m_nLineSpacing + m_nPrintLineHeight;
+    }
+}
+
+void PrintJob::drawPage(QPainter &painter, int number) const
+{
+    const Page page = layout(number);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    for (const QLine &rule : page.rules)
+        painter.drawLine(rule);
+    for (const Picture &picture : page.pictures)
+        painter.drawImage(picture.at, *picture.image);
+    for (const Text &text : page.texts) {
+        painter.setFont(m_fonts[text.font]);
+        painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.text);
+    }
+    painter.restore();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <ctime>
+#include <vector>
+
+#include "print/headertemplate.h"
+#include "print/printsettings.h"
+
+class CWordLib;
+class QPaintDevice;
+class QPainter;
+
+// One print job: fonts made for the device, the line height, the lines per page and the
+// expanded header and footer, fixed when the job begins; then any page laid out and drawn
+// in the device's pixels. Print, preview and PDF draw through the same drawPage.
+class PrintJob
+{
+public:
+    enum FontRole { HeaderFont, FooterFont, WordFont, PhoneticFont, TextFont, FontRoleCount };
+
+    struct Text
+    {
+        QRect rect;   // drawn single-line, left-aligned, vertically centred, clipped to it
+        QString text;
+        FontRole font;
+    };
+    struct Picture
+    {
+        QPoint at;
+        const QImage *image;
+    };
+    struct Page
+    {
+        std::vector<QLine> rules;
+        std::vector<Picture> pictures;
+        std::vector<Text> texts;
+    };
+
+    PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed);
+
+    // Fonts, measurements and texts for this device; the date and time are those of now.
+    void begin(const QPaintDevice &device, std::time_t now);
+
+    int pageCount() const { return m_nPageCount; }
+    int linesPerPage() const { return m_nLinesPerPage; }
+    int lineHeight() const { return m_nPrintLineHeight; }
+    const QString &headerText() const { return m_strHeaderText; }
+    const QString &footerText() const { return m_strFooterText; }
+
+    Page layout(int page) const;
+    void drawPage(QPainter &painter, int page) const;
+
+private:
+    int textWidth(FontRole font, const QString &text) const;
+    int textHeight(FontRole font, const QString &text) const;
+    void layoutHeader(Page &page, int number) const;
+    void layoutFooter(Page &page) const;
+    void layoutBody(Page &page, int number) const;
+
+    const PrintSettings &m_settings;
+    const CWordLib &m_library;
+    HeaderTemplate::FixedTexts m_fixed;
+    const QPaintDevice *m_device = nullptr;
+    QFont m_fonts[FontRoleCount];
+    QImage m_headerLogo;
+    QImage m_footerLogo;
+    int m_nPageWidth = 0;
+    int m_nPageHeight = 0;
+    int m_nPrintLineHeight = 0;
+    int m_nLinesPerPage = 1;
+    int m_nPageCount = 1;
+    QString m_strHeaderText;
+    QString m_strFooterText;
+};

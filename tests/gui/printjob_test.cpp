@@ -1,0 +1,164 @@
+// Pages laid out in device pixels: the rules, the header and footer bands, and one line per
+// entry, on a small page image at 600 pixels per inch.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/wordlib.h"
+#include "model/worditem.h"
+#include "platform/fonts.h"
+#include "print/printjob.h"
+
+namespace {
+
+QImage page(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(23622);   // 600 per inch
+    image.setDotsPerMeterY(23622);
+    image.fill(Qt::white);
+    return image;
+}
+
+void fill(CWordLib &lib, int count, const std::string &phonetic = "5welkEm")
+{
+    lib.Reset();
+    for (int i = 1; i <= count; ++i) {
+        auto item = std::make_unique<CWordItem>();
+        item->SetItem("w" + std::to_string(i), phonetic, "m", 1);
+        lib.m_wordList.push_back(std::move(item));
+    }
+}
+
+const HeaderTemplate::FixedTexts kFixed{"desc", "name", "(c)", "home", "mail"};
+
+std::vector<const PrintJob::Text *> textsIn(const PrintJob::Page &p, PrintJob::FontRole font)
+{
+    std::vector<const PrintJob::Text *> out;
+    for (const PrintJob::Text &t : p.texts)
+        if (t.font == font)
+            out.push_back(&t);
+    return out;
+}
+
+class PrintJobTest : public ::testing::Test
+{
+protected:
+    PrintSettings settings = PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
+    CWordLib lib;
+};
+
+TEST_F(PrintJobTest, SixtyLinesAPageGiveFivePagesFor250Entries)
+{
+    fill(lib, 250);
+    QImage probe = page(1000, 2000);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(probe, 0);
+    // A page exactly as tall as sixty lines between the margins.
+    const QImage sheet = page(1000, 200 + 60 * (job.lineHeight() + 20));
+    job.begin(sheet, 0);
+    EXPECT_EQ(job.linesPerPage(), 60);
+    EXPECT_EQ(job.pageCount(), 5);
+    const auto numbers = textsIn(job.layout(5), PrintJob::TextFont);
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.front()->text, QStringLiteral("241."));
+    EXPECT_EQ(numbers.front()->rect.top(), 100);
+    std::vector<QString> words;
+    for (const auto *t : textsIn(job.layout(5), PrintJob::WordFont))
+        words.push_back(t->text);
+    EXPECT_EQ(words.size(), 10u);
+    EXPECT_EQ(words.back(), QStringLiteral("w250"));
+}
+
+TEST_F(PrintJobTest, BandsAndRulesWhereverTheHeaderGoes)
+{
+    fill(lib, 0);
+    settings.m_bMirrorHeader = true;
+    const QImage sheet = page(1200, 1600);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(sheet, 0);
+    EXPECT_EQ(job.pageCount(), 1);
+    for (int number : {1, 2, 3}) {
+        SCOPED_TRACE(number);
+        const PrintJob::Page p = job.layout(number);
+        ASSERT_EQ(p.rules.size(), 2u);
+        EXPECT_EQ(p.rules[0], QLine(100, 95, 1100, 95));
+        EXPECT_EQ(p.rules[1], QLine(100, 1505, 1100, 1505));
+        ASSERT_EQ(p.pictures.size(), 2u);
+        EXPECT_EQ(p.pictures[0].image->size(), QSize(31, 30));
+        EXPECT_EQ(p.pictures[1].image->size(), QSize(25, 27));
+        const auto header = textsIn(p, PrintJob::HeaderFont);
+        ASSERT_EQ(header.size(), 2u);
+        const QRect pageNumber = header[1]->rect;
+        EXPECT_EQ(header[1]->text, QString::number(number));
+        if (number == 2) {
+            EXPECT_EQ(pageNumber.left(), 100);
+            EXPECT_EQ(p.pictures[0].at.x(), 200);
+        } else {
+            EXPECT_EQ(pageNumber.right() + 1, 1100);
+            EXPECT_EQ(p.pictures[0].at.x(), 100);
+        }
+        EXPECT_EQ(header[0]->rect.bottom() + 1, 90);
+        EXPECT_TRUE(textsIn(p, PrintJob::TextFont).empty());   // an empty library: bands alone
+    }
+    settings.m_bPrintHeader = settings.m_bPrintFooter = false;
+    job.begin(sheet, 0);
+    const PrintJob::Page bare = job.layout(1);
+    EXPECT_EQ(bare.rules.size(), 2u);
+    EXPECT_TRUE(bare.pictures.empty());
+    EXPECT_TRUE(bare.texts.empty());
+}
+
+TEST_F(PrintJobTest, LinesLeaveNoGapForAnEmptyTranscriptionAndCutLongNumbers)
+{
+    fill(lib, 10001, "");
+    lib.m_wordList[10000]->SetPhonetic("5welkEm");
+    settings.m_bPrintLesson = true;
+    const QImage sheet = page(2000, 1000);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(sheet, 0);
+    const PrintJob::Page first = job.layout(1);
+    const auto word = textsIn(first, PrintJob::WordFont).front();
+    const auto body = textsIn(first, PrintJob::TextFont);
+    ASSERT_GE(body.size(), 3u);
+    EXPECT_EQ(body[1]->text, QStringLiteral("m"));          // the meaning, no brackets
+    EXPECT_EQ(body[1]->rect.left(), word->rect.right() + 1 + 20);
+    const int w9 = body[0]->rect.width();
+
+    const PrintJob::Page last = job.layout(job.pageCount());
+    const auto lastBody = textsIn(last, PrintJob::TextFont);
+    const PrintJob::Text *number = lastBody.front();
+    EXPECT_EQ(number->text, QStringLiteral("10001."));
+    EXPECT_EQ(number->rect.width(), w9);   // wider than the column: its end is cut
+    const auto symbols = textsIn(last, PrintJob::PhoneticFont);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_EQ(symbols.front()->text, QStringLiteral("ˈwelkəm"));
+    EXPECT_EQ(lastBody[1]->text, QStringLiteral("["));
+    EXPECT_EQ(lastBody[2]->text, QStringLiteral("]"));
+}
+
+TEST_F(PrintJobTest, DrawingPutsTheRulesAndTextOnThePage)
+{
+    fill(lib, 3);
+    QImage sheet = page(1200, 1600);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(sheet, 0);
+    {
+        QPainter painter(&sheet);
+        job.drawPage(painter, 1);
+    }
+    EXPECT_EQ(sheet.pixelColor(600, 95), QColor(Qt::black));
+    EXPECT_EQ(sheet.pixelColor(600, 1505), QColor(Qt::black));
+    EXPECT_EQ(sheet.pixelColor(600, 97), QColor(Qt::white));
+    const PrintJob::Text *word = textsIn(job.layout(1), PrintJob::WordFont).front();
+    int ink = 0;
+    for (int y = word->rect.top(); y <= word->rect.bottom(); ++y)
+        for (int x = word->rect.left(); x <= word->rect.right(); ++x)
+            ink += sheet.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(ink, 50);
+}
+
+} // namespace
