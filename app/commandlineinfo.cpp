@@ -23,10 +23,17 @@ bool looksLikeSwitch(const QString &argument)
 
 CommandLineInfo::CommandLineInfo(const QStringList &arguments)
 {
-    for (const QString &argument : arguments.mid(1)) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
         switch (switchOf(argument)) {
         case Switch::HandOver:
             m_handOver = true;
+            break;
+        case Switch::PrintPdf:
+            if (i + 1 < arguments.size())
+                m_printPdfPath = arguments[++i];
+            else
+                m_notes << QStringLiteral("lexicarium: \"%1\" needs a file name; ignored").arg(argument);
             break;
         case Switch::Unknown:
             m_notes << QStringLiteral("lexicarium: unknown switch \"%1\" ignored").arg(argument);
@@ -47,5 +54,7 @@ CommandLineInfo::Switch CommandLineInfo::switchOf(const QString &argument)
     // "/dp" in any case, whatever follows it ("/DPx" too), as callers have always sent it.
     if (argument.startsWith(QLatin1String("/dp"), Qt::CaseInsensitive))
         return Switch::HandOver;
+    if (argument == QLatin1String("--print-pdf"))
+        return Switch::PrintPdf;
     return looksLikeSwitch(argument) ? Switch::Unknown : Switch::NotASwitch;
 }

@@ -18,14 +18,17 @@ public:
     const QString &libraryPath() const { return m_libraryPath; }
     // "/dp": another program hands the library over to be printed.
     bool handOver() const { return m_handOver; }
+    // "--print-pdf OUT.pdf": print the library into OUT.pdf and end, without a window.
+    const QString &printPdfPath() const { return m_printPdfPath; }
     // One line for standard error per argument left out.
     const QStringList &notes() const { return m_notes; }
 
 private:
-    enum class Switch { NotASwitch, Unknown, HandOver };
+    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf };
     static Switch switchOf(const QString &argument);
 
     QString m_libraryPath;
     bool m_handOver = false;
+    QString m_printPdfPath;
     QStringList m_notes;
 };

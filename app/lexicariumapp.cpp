@@ -11,6 +11,8 @@
 #include "platform/appfeedback.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "print/printoutput.h"
+#include "views/lexicariumview.h"
 
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
 const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";
@@ -50,6 +52,15 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
     } else if (!m_frame->openLibrary(library)) {
         m_frame.reset();
         return false;
+    }
+    if (!commandLine.printPdfPath().isEmpty()) {
+        m_bFinished = true;
+        const QString pdf = commandLine.printPdfPath();
+        const bool printed = PrintOutput::printToPdf(pdf, m_frame->rightPane()->printSettings(), m_doc->m_wordLib);
+        if (!printed)
+            std::fprintf(stderr, "lexicarium: %s: the PDF could not be written\n", pdf.toLocal8Bit().constData());
+        m_nExitCode = printed ? 0 : 1;
+        return true;
     }
     m_frame->show();
     return true;

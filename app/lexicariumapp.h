@@ -28,6 +28,10 @@ public:
     // Sets everything up and shows the main window. False when the program must end,
     // for instance because the library named on the command line was rejected.
     bool InitInstance(const QStringList &arguments);
+    // True when the command line asked for a job that is done without a window (a PDF);
+    // exitCode() then tells how it went.
+    bool finishedWithoutWindow() const { return m_bFinished; }
+    int exitCode() const { return m_nExitCode; }
     // Stores the settings; called when the event loop ends.
     void ExitInstance();
 
@@ -41,4 +45,6 @@ private:
     std::unique_ptr<CLexicariumDoc> m_doc;
     RecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_frame;
+    bool m_bFinished = false;
+    int m_nExitCode = 0;
 };

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/appidentity.h"
 #include "app/lexicariumapp.h"
@@ -17,6 +18,15 @@ bool hasDisplay()
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+bool asksForPdf(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--print-pdf") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -25,6 +35,9 @@ int main(int argc, char *argv[])
     // keeping the edits and removing its temporary file, instead of the signal ending the
     // program in the middle of the write.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Writing a PDF needs no screen.
+    if (!hasDisplay() && asksForPdf(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!hasDisplay()) {
         std::fputs("lexicarium: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Start it from a desktop session, or look into a library with the bwl tool:\n"
@@ -37,6 +50,8 @@ int main(int argc, char *argv[])
     CLexicariumApp theApp;
     if (!theApp.InitInstance(QApplication::arguments()))
         return 1;
+    if (theApp.finishedWithoutWindow())
+        return theApp.exitCode();
     const int result = QApplication::exec();
     theApp.ExitInstance();
     return result;

@@ -16,14 +16,15 @@
 #include "app/recentfilelist.h"
 #include "model/lexicariumdoc.h"
 #include "platform/filedialogs.h"
+#include "platform/maker.h"
 #include "platform/messagebox.h"
 #include "platform/shell.h"
 #include "views/lexicariumview.h"
 
 namespace {
 
-const char kHomepage[] = "https://lexicarium.example.org/";
-const char kEmail[] = "lexicarium@example.org";
+using Maker::kEmail;
+using Maker::kHomepage;
 const char kHelpFile[] = "Lexicarium.txt";
 
 QString helpFilePath()

@@ -66,10 +66,29 @@ TEST(CommandLineInfo, ChoosesTheLibraryAndTheSwitches)
     };
     for (const Case &c : cases) {
         const CommandLineInfo info(QStringList{S("lexicarium")} + c.args);
+        EXPECT_TRUE(info.printPdfPath().isEmpty());
         const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(info.libraryPath().toStdString(), c.library.toStdString()) << what;
         EXPECT_EQ(info.handOver(), c.handOver) << what;
         EXPECT_EQ(info.notes().join('\n').toStdString(), c.notes.join('\n').toStdString()) << what;
+    }
+}
+
+// The PDF's name follows its switch and is never taken for the library.
+TEST(CommandLineInfo, PrintPdfTakesTheNextArgument)
+{
+    const QString lib = QStringLiteral("words.bwl");
+    const struct { QStringList args; const char *pdf; const char *library; const char *note; } cases[] = {
+        {{QStringLiteral("--print-pdf"), QStringLiteral("out.pdf"), lib}, "out.pdf", "words.bwl", ""},
+        {{lib, QStringLiteral("--print-pdf"), QStringLiteral("/tmp/x.pdf")}, "/tmp/x.pdf", "words.bwl", ""},
+        {{lib, QStringLiteral("--print-pdf")}, "", "words.bwl",
+         "lexicarium: \"--print-pdf\" needs a file name; ignored"},
+    };
+    for (const auto &c : cases) {
+        const CommandLineInfo info(QStringList{QStringLiteral("lexicarium")} + c.args);
+        EXPECT_EQ(info.printPdfPath().toStdString(), c.pdf);
+        EXPECT_EQ(info.libraryPath().toStdString(), c.library);
+        EXPECT_EQ(info.notes().join('\n').toStdString(), c.note);
     }
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+// Who makes the program, as the Help menu and the printed footer name them.
+namespace Maker {
+inline constexpr char kHomepage[] = "https://lexicarium.example.org/";
+inline constexpr char kEmail[] = "lexicarium@example.org";
+inline constexpr char kCopyright[] = "(C) 2026 Lexicarium 开发组";
+} // namespace Maker
