@@ -34,4 +34,11 @@ bool toGbk(const QString &text, std::string *out)
     return true;
 }
 
+std::string programText(const char *utf8)
+{
+    std::string bytes;
+    toGbk(QString::fromUtf8(utf8), &bytes);
+    return bytes;
+}
+
 } // namespace TextCodec

@@ -14,4 +14,8 @@ QString fromGbk(const char *bytes, qsizetype size);
 // False when GBK cannot encode the text; out is then left unchanged.
 bool toGbk(const QString &text, std::string *out);
 
+// One of the program's own texts, written in the source as UTF-8, in GBK for the library's
+// side: header templates, footer texts. They are all GBK text.
+std::string programText(const char *utf8);
+
 } // namespace TextCodec

@@ -13,21 +13,11 @@
 
 namespace PrintOutput {
 
-namespace {
-
-std::string gbk(const char *utf8)
-{
-    std::string bytes;
-    TextCodec::toGbk(QString::fromUtf8(utf8), &bytes);
-    return bytes;
-}
-
-} // namespace
-
 HeaderTemplate::FixedTexts programTexts()
 {
-    return {gbk("大型单词学习及记忆软件"), gbk("《翰墨星舟》"), gbk(Maker::kCopyright), Maker::kHomepage,
-            Maker::kEmail};
+    using TextCodec::programText;
+    return {programText("大型单词学习及记忆软件"), programText("《翰墨星舟》"), programText(Maker::kCopyright),
+            Maker::kHomepage, Maker::kEmail};
 }
 
 bool print(QPrinter &printer, const PrintSettings &settings, const CWordLib &library, int from, int to)

@@ -2,22 +2,11 @@
 
 #include "platform/textcodec.h"
 
-namespace {
-
-std::string gbk(const char *utf8)
-{
-    std::string bytes;
-    TextCodec::toGbk(QString::fromUtf8(utf8), &bytes);
-    return bytes;
-}
-
-} // namespace
-
 PrintSettings PrintSettings::defaults(const char *phoneticFamily)
 {
     PrintSettings s;
-    s.m_strHeader = gbk("#LibType# #LibName# [单词总数：#WordsTotal#]");
-    s.m_strFooter = gbk("#SoftDesc##SoftName##Copyright#  #Date# #Time#");
+    s.m_strHeader = TextCodec::programText("#LibType# #LibName# [单词总数：#WordsTotal#]");
+    s.m_strFooter = TextCodec::programText("#SoftDesc##SoftName##Copyright#  #Date# #Time#");
     s.m_lfWord = LogFont::make(110, 700, "Times New Roman");
     s.m_lfPhonetic = LogFont::make(110, 400, phoneticFamily);
     s.m_lfText = LogFont::make(110, 400, "宋体");
