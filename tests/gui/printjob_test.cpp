@@ -35,6 +35,8 @@ void fill(CWordLib &lib, int count, const std::string &phonetic = "5welkEm")
 
 const HeaderTemplate::FixedTexts kFixed{"desc", "name", "(c)", "home", "mail"};
 
+// The texts of a page in one font, as pointers into the page: it must outlive them.
+std::vector<const PrintJob::Text *> textsIn(PrintJob::Page &&, PrintJob::FontRole) = delete;
 std::vector<const PrintJob::Text *> textsIn(const PrintJob::Page &p, PrintJob::FontRole font)
 {
     std::vector<const PrintJob::Text *> out;
@@ -62,12 +64,13 @@ TEST_F(PrintJobTest, SixtyLinesAPageGiveFivePagesFor250Entries)
     job.begin(sheet, 0);
     EXPECT_EQ(job.linesPerPage(), 60);
     EXPECT_EQ(job.pageCount(), 5);
-    const auto numbers = textsIn(job.layout(5), PrintJob::TextFont);
+    const PrintJob::Page fifth = job.layout(5);
+    const auto numbers = textsIn(fifth, PrintJob::TextFont);
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(numbers.front()->text, QStringLiteral("241."));
     EXPECT_EQ(numbers.front()->rect.top(), 100);
     std::vector<QString> words;
-    for (const auto *t : textsIn(job.layout(5), PrintJob::WordFont))
+    for (const auto *t : textsIn(fifth, PrintJob::WordFont))
         words.push_back(t->text);
     EXPECT_EQ(words.size(), 10u);
     EXPECT_EQ(words.back(), QStringLiteral("w250"));
@@ -153,7 +156,8 @@ TEST_F(PrintJobTest, DrawingPutsTheRulesAndTextOnThePage)
     EXPECT_EQ(sheet.pixelColor(600, 95), QColor(Qt::black));
     EXPECT_EQ(sheet.pixelColor(600, 1505), QColor(Qt::black));
     EXPECT_EQ(sheet.pixelColor(600, 97), QColor(Qt::white));
-    const PrintJob::Text *word = textsIn(job.layout(1), PrintJob::WordFont).front();
+    const PrintJob::Page first = job.layout(1);
+    const PrintJob::Text *word = textsIn(first, PrintJob::WordFont).front();
     int ink = 0;
     for (int y = word->rect.top(); y <= word->rect.bottom(); ++y)
         for (int x = word->rect.left(); x <= word->rect.right(); ++x)
