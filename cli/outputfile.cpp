@@ -39,29 +39,6 @@ bool isReadOnly(const struct stat &st)
     return (st.st_mode & S_IWOTH) == 0;
 }
 
-// Whether st is the file at path, under whatever name or link it was reached.
-bool isSameFile(const struct stat &st, const std::string &path)
-{
-    struct stat other;
-    return !path.empty() && stat(path.c_str(), &other) == 0 && other.st_dev == st.st_dev
-        && other.st_ino == st.st_ino;
-}
-
-int writeAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;   // a device that takes nothing would otherwise be asked forever
-        data.remove_prefix(size_t(n));
-    }
-    return 0;
-}
-
 int writeDirectly(const std::string &path, const std::vector<std::string_view> &parts)
 {
     const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -98,7 +75,7 @@ bool OutputFile::check(const Rules &rules, std::ostream &err)
         m_direct = true;
         return true;
     }
-    if (isSameFile(st, rules.input))
+    if (sameFile(m_path, rules.input))
         return refuse(err, "is the file being read; give another output file");
     if (isReadOnly(st))
         return refuse(err, "is read-only and is not replaced, not even with --force");

@@ -39,22 +39,6 @@ mode_t modeForNewFile()
     return 0666 & ~mask;
 }
 
-int writeAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return EIO;   // no progress and no reason: retrying would never end
-        data.remove_prefix(size_t(n));
-    }
-    return 0;
-}
-
 int writeAndSync(int fd, const std::vector<std::string_view> &parts, const struct stat *old)
 {
     if (old) {
@@ -168,4 +152,27 @@ int keepBackup(const std::string &path, std::string *backupPath)
             *backupPath = name;
     }
     return error;
+}
+
+int writeAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;   // no progress and no reason: retrying would never end
+        data.remove_prefix(size_t(n));
+    }
+    return 0;
+}
+
+bool sameFile(const std::string &a, const std::string &b)
+{
+    struct stat sa, sb;
+    return !a.empty() && !b.empty() && stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

@@ -15,3 +15,11 @@ int writeFileAtomically(const std::string &path, const std::vector<std::string_v
 // "NAME.bak", else "NAME.bak.1", "NAME.bak.2" and so on. Returns 0 and the name, or the
 // errno value of the step that failed.
 int keepBackup(const std::string &path, std::string *backupPath);
+
+// Writes all of data to fd, going on after short writes and interruptions. Returns 0, or
+// the errno value that stopped it; a write that makes no progress is EIO.
+int writeAll(int fd, std::string_view data);
+
+// Whether two paths name the same file, through links or other names; a path that names
+// nothing is no file's.
+bool sameFile(const std::string &a, const std::string &b);

@@ -14,14 +14,6 @@ namespace {
 
 const char kModifiedMark[] = "*";
 
-// Whether two paths name the same file; a path that names nothing is no file's.
-bool sameFile(const std::string &a, const std::string &b)
-{
-    struct stat sa, sb;
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev
-        && sa.st_ino == sb.st_ino;
-}
-
 std::string fileNameOf(const std::string &path)
 {
     const auto slash = path.rfind('/');

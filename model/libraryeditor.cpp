@@ -139,19 +139,24 @@ LibraryEditor::Result LibraryEditor::setText(int position, EntryStream::Field fi
 
 // A word whose first letter moves the entry to another group is reported before and after
 // the change, so that whoever files entries by that letter can find the old place.
+void LibraryEditor::changeEntry(int position, const std::string &newWord, const std::function<void()> &change)
+{
+    const bool refile = changesGroup(entryAt(position)->word(), newWord);
+    if (refile)
+        notify([&](LibraryObserver &o) { o.entryAboutToBeRefiled(position); });
+    change();
+    if (refile)
+        notify([&](LibraryObserver &o) { o.entryRefiled(position); });
+    m_markModified();
+    notify([&](LibraryObserver &o) { o.entryChanged(position); });
+}
+
 LibraryEditor::Result LibraryEditor::storeWord(int position, const std::string &word)
 {
     CWordItem *item = entryAt(position);
     if (word == item->word())
         return Result::Unchanged;
-    const bool refile = changesGroup(item->word(), word);
-    if (refile)
-        notify([&](LibraryObserver &o) { o.entryAboutToBeRefiled(position); });
-    item->SetWord(word);
-    if (refile)
-        notify([&](LibraryObserver &o) { o.entryRefiled(position); });
-    m_markModified();
-    notify([&](LibraryObserver &o) { o.entryChanged(position); });
+    changeEntry(position, word, [&] { item->SetWord(word); });
     return Result::Changed;
 }
 
@@ -180,14 +185,8 @@ LibraryEditor::Result LibraryEditor::setEntry(int position, const CWordItem &val
     if (values.word() == item->word() && values.phonetic() == item->phonetic()
         && values.meaning() == item->meaning() && values.GetLesson() == item->GetLesson())
         return Result::Unchanged;
-    const bool refile = changesGroup(item->word(), values.word());
-    if (refile)
-        notify([&](LibraryObserver &o) { o.entryAboutToBeRefiled(position); });
-    item->SetItem(values.word(), values.phonetic(), values.meaning(), values.GetLesson());
-    if (refile)
-        notify([&](LibraryObserver &o) { o.entryRefiled(position); });
-    m_markModified();
-    notify([&](LibraryObserver &o) { o.entryChanged(position); });
+    changeEntry(position, values.word(),
+                [&] { item->SetItem(values.word(), values.phonetic(), values.meaning(), values.GetLesson()); });
     return Result::Changed;
 }
 

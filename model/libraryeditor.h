@@ -59,6 +59,7 @@ public:
 private:
     CWordItem *entryAt(int position) const;
     Result storeWord(int position, const std::string &word);
+    void changeEntry(int position, const std::string &newWord, const std::function<void()> &change);
     template <class Call>
     void notify(Call call);
 
