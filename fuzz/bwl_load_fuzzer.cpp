@@ -2,14 +2,10 @@
 // load back cleanly with the same header texts and the same entries.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "fuzz/fuzzsupport.h"
 #include "model/feedback.h"
 #include "model/worditem.h"
 #include "model/wordlib.h"
@@ -25,75 +21,7 @@ public:
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "bwl_load_fuzzer: %s\n", what);
-    std::abort();
-}
-
-// tmpfs when there is one: Save syncs to disk, which would dominate every run.
-std::string scratchDirectory()
-{
-    if (const char *dir = std::getenv("BWL_FUZZ_TMPDIR"))
-        return dir;
-    struct stat st;
-    if (stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK) == 0)
-        return "/dev/shm";
-    return "/tmp";
-}
-
-// The two files of this process, reused by every run and removed at exit.
-struct ScratchFiles
-{
-    ScratchFiles()
-    {
-        const std::string dir = scratchDirectory();
-        input = make(dir + "/bwl_fuzz_in_XXXXXX", &inputFd);
-        int savedFd = -1;
-        saved = make(dir + "/bwl_fuzz_out_XXXXXX", &savedFd);
-        close(savedFd);
-    }
-    ~ScratchFiles()
-    {
-        close(inputFd);
-        unlink(input.c_str());
-        unlink(saved.c_str());
-    }
-    static std::string make(std::string pattern, int *fd)
-    {
-        *fd = mkstemp(pattern.data());
-        if (*fd < 0)
-            fail("cannot create a scratch file");
-        return pattern;
-    }
-    void writeInput(const uint8_t *data, size_t size) const
-    {
-        if (ftruncate(inputFd, 0) != 0)
-            fail("cannot truncate the input file");
-        size_t done = 0;
-        while (done < size) {
-            const ssize_t n = pwrite(inputFd, data + done, size - done, off_t(done));
-            if (n <= 0)
-                fail("cannot write the input file");
-            done += size_t(n);
-        }
-    }
-
-    std::string input;
-    std::string saved;
-    int inputFd = -1;
-};
-
-bool sameEntries(const CWordLib &a, const CWordLib &b)
-{
-    if (a.m_wordList.size() != b.m_wordList.size())
-        return false;
-    for (size_t i = 0; i < a.m_wordList.size(); ++i) {
-        const CWordItem &x = *a.m_wordList[i];
-        const CWordItem &y = *b.m_wordList[i];
-        if (x.word() != y.word() || x.phonetic() != y.phonetic()
-            || x.meaning() != y.meaning() || x.GetLesson() != y.GetLesson())
-            return false;
-    }
-    return true;
+    FuzzSupport::fail("bwl_load_fuzzer", what);
 }
 
 // Text fields are saved up to their first zero byte.
@@ -126,8 +54,9 @@ void checkRoundTrip(CWordLib &loaded, CWordLib &reloaded, const std::string &pat
         fail("the saved file reloads with a different number of entries");
     if (feedback.messages != 0)
         fail("the saved file reloads with a complaint");
-    if (!sameEntries(loaded, reloaded))
-        fail("the saved file reloads with different entries");
+    const std::string difference = FuzzSupport::entryDifference(loaded.m_wordList, reloaded.m_wordList);
+    if (!difference.empty())
+        FuzzSupport::fail("bwl_load_fuzzer", "the saved file reloads with different entries: " + difference);
     if (!sameHeaderTexts(loaded.m_header, reloaded.m_header)
         || reloaded.m_header.m_nWordCount != count)
         fail("the saved file reloads with a different header");
@@ -137,14 +66,15 @@ void checkRoundTrip(CWordLib &loaded, CWordLib &reloaded, const std::string &pat
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const ScratchFiles files;
+    static const FuzzSupport::ScratchFile input("bwl_fuzz_in");
+    static const FuzzSupport::ScratchFile saved("bwl_fuzz_out");
     static CWordLib loaded;
     static CWordLib reloaded;
 
-    files.writeInput(data, size);
+    input.write(data, size);
     loaded.Reset();
-    loaded.SetPathName(files.input);
+    loaded.SetPathName(input.path());
     if (loaded.Load() >= 0)
-        checkRoundTrip(loaded, reloaded, files.saved);
+        checkRoundTrip(loaded, reloaded, saved.path());
     return 0;
 }

@@ -6,7 +6,7 @@
 
 #include "model/entrystream.h"
 
-// What the fuzzers of the bwl tool share: failing loudly, and files on tmpfs.
+// What the fuzzers share: failing loudly, files on tmpfs, and comparing entries.
 namespace FuzzSupport {
 
 // Prints what broke, with the fuzzer's name, and aborts so that libFuzzer keeps the input.
