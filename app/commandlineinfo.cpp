@@ -23,6 +23,7 @@ bool looksLikeSwitch(const QString &argument)
 
 CommandLineInfo::CommandLineInfo(const QStringList &arguments)
 {
+    QStringList positional;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         switch (switchOf(argument)) {
@@ -35,15 +36,24 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
             else
                 m_notes << QStringLiteral("lexicarium: \"%1\" needs a file name; ignored").arg(argument);
             break;
+        case Switch::Print:
+            m_directPrint = true;
+            break;
+        case Switch::PrintTo:
+            m_directPrint = m_printToNamed = true;
+            break;
         case Switch::Unknown:
             m_notes << QStringLiteral("lexicarium: unknown switch \"%1\" ignored").arg(argument);
             break;
         case Switch::NotASwitch:
-            if (m_libraryPath.isEmpty())
-                m_libraryPath = argument;
+            positional << argument;
             break;
         }
     }
+    if (!positional.isEmpty())
+        m_libraryPath = positional.takeFirst();
+    if (m_printToNamed && !positional.isEmpty())
+        m_printerName = positional.takeFirst();
 }
 
 // The one place where the program's switches are recognised.
@@ -54,6 +64,10 @@ CommandLineInfo::Switch CommandLineInfo::switchOf(const QString &argument)
     // "/dp" in any case, whatever follows it ("/DPx" too), as callers have always sent it.
     if (argument.startsWith(QLatin1String("/dp"), Qt::CaseInsensitive))
         return Switch::HandOver;
+    if (argument.compare(QLatin1String("/p"), Qt::CaseInsensitive) == 0)
+        return Switch::Print;
+    if (argument.compare(QLatin1String("/pt"), Qt::CaseInsensitive) == 0)
+        return Switch::PrintTo;
     if (argument == QLatin1String("--print-pdf"))
         return Switch::PrintPdf;
     return looksLikeSwitch(argument) ? Switch::Unknown : Switch::NotASwitch;

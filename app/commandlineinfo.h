@@ -20,15 +20,22 @@ public:
     bool handOver() const { return m_handOver; }
     // "--print-pdf OUT.pdf": print the library into OUT.pdf and end, without a window.
     const QString &printPdfPath() const { return m_printPdfPath; }
+    // "/p LIBRARY": print on the default printer without a dialog, then end; "/pt LIBRARY
+    // PRINTER": the same on the named printer (the argument after the library).
+    bool directPrint() const { return m_directPrint; }
+    const QString &printerName() const { return m_printerName; }
     // One line for standard error per argument left out.
     const QStringList &notes() const { return m_notes; }
 
 private:
-    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf };
+    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Print, PrintTo };
     static Switch switchOf(const QString &argument);
 
     QString m_libraryPath;
     bool m_handOver = false;
     QString m_printPdfPath;
+    bool m_directPrint = false;
+    bool m_printToNamed = false;
+    QString m_printerName;
     QStringList m_notes;
 };

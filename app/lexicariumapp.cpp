@@ -53,17 +53,32 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
         m_frame.reset();
         return false;
     }
-    if (!commandLine.printPdfPath().isEmpty()) {
+    if (!commandLine.printPdfPath().isEmpty() || commandLine.directPrint()) {
         m_bFinished = true;
-        const QString pdf = commandLine.printPdfPath();
-        const bool printed = PrintOutput::printToPdf(pdf, m_frame->rightPane()->printSettings(), m_doc->m_wordLib);
-        if (!printed)
-            std::fprintf(stderr, "lexicarium: %s: the PDF could not be written\n", pdf.toLocal8Bit().constData());
-        m_nExitCode = printed ? 0 : 1;
+        m_nExitCode = printWithoutWindow(commandLine) ? 0 : 1;
         return true;
     }
     m_frame->show();
     return true;
+}
+
+bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
+{
+    const PrintSettings &settings = m_frame->rightPane()->printSettings();
+    QString error;
+    bool printed;
+    QString target;
+    if (!commandLine.printPdfPath().isEmpty()) {
+        target = commandLine.printPdfPath();
+        printed = PrintOutput::printToPdf(target, settings, m_doc->m_wordLib, &error);
+    } else {
+        target = commandLine.printerName();
+        printed = PrintOutput::printOnPrinter(target, settings, m_doc->m_wordLib, &error);
+    }
+    if (!printed)
+        std::fprintf(stderr, "lexicarium: %s%s%s\n", target.toLocal8Bit().constData(), target.isEmpty() ? "" : ": ",
+                     error.toLocal8Bit().constData());
+    return printed;
 }
 
 void CLexicariumApp::ExitInstance()

@@ -10,6 +10,7 @@
 class AppFeedback;
 class CLexicariumDoc;
 class CMainFrame;
+class CommandLineInfo;
 
 // The application: settings and the recent-file list, the one document and the main
 // window, and the command line.
@@ -28,7 +29,8 @@ public:
     // Sets everything up and shows the main window. False when the program must end,
     // for instance because the library named on the command line was rejected.
     bool InitInstance(const QStringList &arguments);
-    // True when the command line asked for a job that is done without a window (a PDF);
+    // True when the command line asked for a job that is done without a window (a PDF, or
+    // printing without a dialog);
     // exitCode() then tells how it went.
     bool finishedWithoutWindow() const { return m_bFinished; }
     int exitCode() const { return m_nExitCode; }
@@ -40,6 +42,9 @@ public:
     const RecentFileList &recentFiles() const { return m_recentFiles; }
 
 private:
+    // The PDF or direct print the command line asks for; false when it failed.
+    bool printWithoutWindow(const CommandLineInfo &commandLine);
+
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<AppFeedback> m_feedback;
     std::unique_ptr<CLexicariumDoc> m_doc;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include "app/appidentity.h"
 #include "app/lexicariumapp.h"
@@ -18,10 +19,12 @@ bool hasDisplay()
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
-bool asksForPdf(int argc, char *argv[])
+// A PDF or a print without a dialog needs no screen.
+bool asksToPrintWithoutWindow(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--print-pdf") == 0)
+        if (std::strcmp(argv[i], "--print-pdf") == 0 || strcasecmp(argv[i], "/p") == 0 ||
+            strcasecmp(argv[i], "/pt") == 0)
             return true;
     }
     return false;
@@ -35,8 +38,7 @@ int main(int argc, char *argv[])
     // keeping the edits and removing its temporary file, instead of the signal ending the
     // program in the middle of the write.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Writing a PDF needs no screen.
-    if (!hasDisplay() && asksForPdf(argc, argv))
+    if (!hasDisplay() && asksToPrintWithoutWindow(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!hasDisplay()) {
         std::fputs("lexicarium: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"

@@ -53,6 +53,7 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { onFocusChanged(now); });
     connect(rightPane(), &CLexicariumView::commandStateChanged, this, &CMainFrame::updateCommands);
+    rightPane()->setHandOverQuery([this] { return takeHandOver(); });
     updateCommands();
 }
 

@@ -18,6 +18,8 @@
 #include "platform/filedialogs.h"
 #include "platform/maker.h"
 #include "platform/messagebox.h"
+#include "platform/printdialogs.h"
+#include "platform/printersettings.h"
 #include "platform/shell.h"
 #include "views/lexicariumview.h"
 
@@ -61,6 +63,7 @@ bool CMainFrame::isFrameCommandEnabled(int id) const
     case ID_FILE_OPEN:
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
+    case ID_FILE_PRINT_SETUP:
     case ID_APP_EXIT:
     case ID_VIEW_TOOLBAR:
     case ID_VIEW_STATUS_BAR:
@@ -84,6 +87,7 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_FILE_OPEN: onFileOpen(); return true;
     case ID_FILE_SAVE: onFileSave(); return true;
     case ID_FILE_SAVE_AS: onFileSaveAs(); return true;
+    case ID_FILE_PRINT_SETUP: PrintDialogs::setUpPrinter(this, PrinterSettings::printer()); return true;
     case ID_APP_EXIT: close(); return true;
     // The check marks follow the bars by themselves (see VisibilityMark).
     case ID_VIEW_TOOLBAR: m_wndToolBar->setVisible(m_wndToolBar->isHidden()); return true;

@@ -20,6 +20,43 @@ PrintJob::PrintJob(const PrintSettings &settings, const CWordLib &library, const
     m_footerLogo = QImage(QStringLiteral(":/logos/footer.xpm"));
 }
 
+void PrintJob::setEntries(std::vector<size_t> positions)
+{
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const size_t size = m_library.m_wordList.size();
+    positions.erase(std::lower_bound(positions.begin(), positions.end(), size), positions.end());
+    m_entries = std::move(positions);
+    m_bSelectedOnly = true;
+}
+
+size_t PrintJob::entryCount() const
+{
+    return m_bSelectedOnly ? m_entries.size() : m_library.m_wordList.size();
+}
+
+size_t PrintJob::entryAt(size_t line) const
+{
+    return m_bSelectedOnly ? m_entries[line] : line;
+}
+
+// As wide as "9999.", or as the job's widest running number when that is wider, so that
+// no number loses its end.
+int PrintJob::numberColumnWidth() const
+{
+    const int w9 = textWidth(TextFont, QStringLiteral("9999."));
+    const size_t count = entryCount();
+    if (count == 0)
+        return w9;
+    const size_t largest = entryAt(count - 1) + 1;
+    QChar widest = QLatin1Char('9');
+    for (char digit = '0'; digit <= '9'; ++digit)
+        if (textWidth(TextFont, QString(QLatin1Char(digit))) > textWidth(TextFont, QString(widest)))
+            widest = QLatin1Char(digit);
+    const QString longest = QString(QString::number(largest).size(), widest) + QLatin1Char('.');
+    return largest < 10000 ? w9 : std::max(w9, textWidth(TextFont, longest));
+}
+
 void PrintJob::begin(const QPaintDevice &device, std::time_t now)
 {
     m_device = &device;
@@ -35,7 +72,9 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
     m_nPageHeight = device.height();
     m_nLinesPerPage = Pagination::linesPerPage(m_nPageHeight, m_settings.m_nTopMargin, m_settings.m_nBottomMargin,
                                                m_settings.m_nLineSpacing, m_nPrintLineHeight);
-    m_nPageCount = Pagination::pageCount(m_library.m_wordList.size(), m_nLinesPerPage);
+    m_nPageCount = Pagination::pageCount(entryCount(), m_nLinesPerPage);
+    m_nNumberWidth = numberColumnWidth();
+    m_nLessonWidth = std::max(textWidth(TextFont, QStringLiteral("9999.")), textWidth(TextFont, QStringLiteral("65535")));
     const HeaderTemplate::Values values =
         HeaderTemplate::valuesFor(m_library.m_header, m_library.m_wordList.size(), now, m_fixed);
     m_strHeaderText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strHeader, values));
@@ -104,15 +143,16 @@ void PrintJob::layoutFooter(Page &page) const
 }
 
 // One line per entry: number, word, [transcription], meaning and lesson, each as wide as
-// its text; the number and lesson columns as wide as "9999.", so longer ones are cut.
+// its text but the number and lesson columns, which are as wide as their widest values.
 void PrintJob::layoutBody(Page &page, int number) const
 {
     const PrintSettings &s = m_settings;
-    const int w9 = textWidth(TextFont, QStringLiteral("9999."));
     const auto &list = m_library.m_wordList;
     const size_t first = Pagination::firstEntryOf(number, m_nLinesPerPage);
+    const size_t end = std::min(entryCount(), first + size_t(m_nLinesPerPage));
     int y = s.m_nTopMargin;
-    for (size_t i = first; i < list.size() && i < first + size_t(m_nLinesPerPage); ++i) {
+    for (size_t line = first; line < end; ++line) {
+        const size_t i = entryAt(line);
         const CWordItem &item = *list[i];
         int x = s.m_nLeftMargin;
         const auto place = [&](const QString &text, FontRole font, int width, int gap) {
@@ -120,7 +160,7 @@ void PrintJob::layoutBody(Page &page, int number) const
             x += width + gap;
         };
         if (s.m_bPrintNumber)
-            place(QString::number(i + 1) + QLatin1Char('.'), TextFont, w9, 10);
+            place(QString::number(i + 1) + QLatin1Char('.'), TextFont, m_nNumberWidth, 10);
         if (s.m_bPrintWord) {
             const QString word = TextCodec::fromGbk(item.word());
             place(word, WordFont, textWidth(WordFont, word), 20);
@@ -136,7 +176,7 @@ void PrintJob::layoutBody(Page &page, int number) const
             place(meaning, TextFont, textWidth(TextFont, meaning), 20);
         }
         if (s.m_bPrintLesson)
-            place(QString::number(item.GetLesson()), TextFont, w9, 0);
+            place(QString::number(item.GetLesson()), TextFont, m_nLessonWidth, 0);
         y += s.m_nLineSpacing + m_nPrintLineHeight;
     }
 }

@@ -44,6 +44,11 @@ public:
 
     PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed);
 
+    // Prints only these entries (0-based positions in library order) instead of all of them;
+    // each keeps its running number from the whole library. Positions past the end are
+    // dropped. Set before begin.
+    void setEntries(std::vector<size_t> positions);
+
     // Fonts, measurements and texts for this device; the date and time are those of now.
     void begin(const QPaintDevice &device, std::time_t now);
 
@@ -62,6 +67,9 @@ private:
     void layoutHeader(Page &page, int number) const;
     void layoutFooter(Page &page) const;
     void layoutBody(Page &page, int number) const;
+    size_t entryCount() const;
+    size_t entryAt(size_t line) const;
+    int numberColumnWidth() const;
 
     const PrintSettings &m_settings;
     const CWordLib &m_library;
@@ -77,4 +85,8 @@ private:
     int m_nPageCount = 1;
     QString m_strHeaderText;
     QString m_strFooterText;
+    std::vector<size_t> m_entries;
+    bool m_bSelectedOnly = false;
+    int m_nNumberWidth = 0;
+    int m_nLessonWidth = 0;
 };

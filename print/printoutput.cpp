@@ -1,17 +1,33 @@
 #include "print/printoutput.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
-#include "model/wordlib.h"
 #include "platform/maker.h"
 #include "platform/printersettings.h"
 #include "platform/textcodec.h"
 #include "print/printjob.h"
 
 namespace PrintOutput {
+
+namespace {
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
 
 HeaderTemplate::FixedTexts programTexts()
 {
@@ -20,30 +36,71 @@ HeaderTemplate::FixedTexts programTexts()
             Maker::kHomepage, Maker::kEmail};
 }
 
-bool print(QPrinter &printer, const PrintSettings &settings, const CWordLib &library, int from, int to)
+bool print(QPagedPaintDevice &device, PrintJob &job, int from, int to)
 {
-    PrintJob job(settings, library, programTexts());
-    job.begin(printer, std::time(nullptr));
-    const int last = to <= 0 ? job.pageCount() : std::min(to, job.pageCount());
+    job.begin(device, std::time(nullptr));
+    const int first = std::clamp(from, 1, job.pageCount());
+    const int last = to <= 0 ? job.pageCount() : std::clamp(to, first, job.pageCount());
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
-    for (int page = std::max(1, from); page <= last; ++page) {
-        if (page > std::max(1, from))
-            printer.newPage();
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            device.newPage();
         job.drawPage(painter, page);
     }
     return painter.end();
 }
 
-bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library)
+bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library, QString *error)
 {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setResolution(PrinterSettings::kResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
-    pdf.setPageLayout(PrinterSettings::printer().pageLayout());
-    return print(pdf, settings, library);
+    // The PDF is written beside its destination and moved over it once complete, so that a
+    // failed job never leaves a half-written file where a good one was.
+    QTemporaryFile partial(path + QStringLiteral(".XXXXXX"));
+    if (!partial.open()) {
+        setError(error, partial.errorString());
+        return false;
+    }
+    {
+        QPdfWriter pdf(partial.fileName());
+        pdf.setResolution(PrinterSettings::kResolution);
+        pdf.setPageLayout(PrinterSettings::printer().pageLayout());
+        pdf.setCreator(QStringLiteral("Lexicarium"));
+        PrintJob job(settings, library, programTexts());
+        if (!print(pdf, job)) {
+            setError(error, QStringLiteral("the PDF could not be written"));
+            return false;
+        }
+    }
+    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        setError(error, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    partial.setAutoRemove(false);
+    return true;
+}
+
+bool printOnPrinter(const QString &printerName, const PrintSettings &settings, const CWordLib &library,
+                    QString *error)
+{
+    const QPrinterInfo target =
+        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    if (target.isNull()) {
+        setError(error, printerName.isEmpty() ? QStringLiteral("there is no default printer")
+                                              : QStringLiteral("there is no printer named %1").arg(printerName));
+        return false;
+    }
+    QPrinter printer(target, QPrinter::HighResolution);
+    printer.setResolution(PrinterSettings::kResolution);
+    printer.setPageLayout(PrinterSettings::printer().pageLayout());
+    PrintJob job(settings, library, programTexts());
+    if (!print(printer, job)) {
+        setError(error, QStringLiteral("printing on %1 failed").arg(target.printerName()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace PrintOutput

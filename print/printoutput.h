@@ -5,7 +5,8 @@
 #include "print/headertemplate.h"
 
 class CWordLib;
-class QPrinter;
+class PrintJob;
+class QPagedPaintDevice;
 struct PrintSettings;
 
 // Printing a library: the same pages on a printer and into a PDF.
@@ -14,11 +15,19 @@ namespace PrintOutput {
 // The program's own texts for the header and footer fields, in GBK.
 HeaderTemplate::FixedTexts programTexts();
 
-// Prints pages from to to (counted from 1; 0 for the last page) on printer; false when
-// the printer cannot be painted on.
-bool print(QPrinter &printer, const PrintSettings &settings, const CWordLib &library, int from = 1, int to = 0);
+// Begins job on device and prints its pages from to to (counted from 1; 0 for the last
+// page). False when the device cannot be painted on.
+bool print(QPagedPaintDevice &device, PrintJob &job, int from = 1, int to = 0);
 
 // The whole library as a PDF at path, on the application's paper at 600 pixels per inch.
-bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library);
+// An existing file is replaced only once the new one is complete. On failure, error
+// says why.
+bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library,
+                QString *error = nullptr);
+
+// The whole library on the named printer, or on the default printer when the name is
+// empty, without a dialog. On failure, error says why.
+bool printOnPrinter(const QString &printerName, const PrintSettings &settings, const CWordLib &library,
+                    QString *error = nullptr);
 
 } // namespace PrintOutput

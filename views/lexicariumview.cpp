@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/fonts.h"
@@ -59,6 +60,9 @@ void CLexicariumView::OnInitialUpdate()
     sendTotal();
     viewport()->update();
     emit commandStateChanged();
+    // After the window is shown: the message and the Print dialog belong on top of it.
+    if (m_takeHandOver && m_takeHandOver())
+        QTimer::singleShot(0, this, &CLexicariumView::startHandOver);
 }
 
 QPoint CLexicariumView::scrollPosition() const

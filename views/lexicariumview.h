@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QPixmap>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,12 @@ public:
     const GridGeometry &gridGeometry() const { return m_grid; }
     // How the library prints; back to the defaults at every New and Open.
     PrintSettings &printSettings() { return m_printSettings; }
+    // The Print dialog, then printing: all pages, a page range, or the selected entries.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Asked at every initial update: true once when another program handed the library
+    // over to be printed, which then opens the Print dialog after telling the user.
+    void setHandOverQuery(std::function<bool()> takeHandOver) { m_takeHandOver = std::move(takeHandOver); }
 
 signals:
     // The enabled state of the commands that act on the grid may have changed.
@@ -166,6 +173,9 @@ private:
     void sendTree(int message, CWordItem *item);
     void sendTotal();
     void afterRowCountChanged();
+    // Printing
+    std::vector<size_t> selectedPositions() const;
+    void startHandOver();
 
     CLexicariumDoc *m_pDocument;
     CCellEdit *m_edit = nullptr;
@@ -175,4 +185,5 @@ private:
     QPixmap m_dragSnapshot;
     QList<QAction *> m_contextActions;
     PrintSettings m_printSettings;
+    std::function<bool()> m_takeHandOver;
 };

@@ -22,6 +22,8 @@ bool CLexicariumView::handlesCommand(int id) const
     case ID_FIND_TEXT:
     case ID_FIND_WORD:
     case ID_LIBRARY_INFO:
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
         return true;
     default:
         return false;
@@ -35,6 +37,8 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_WORD_INSERT: return m_nCurRow > 0;
     case ID_WORD_DELETE: return !m_selection.isEmpty();
     case ID_EDIT_SELECT_ALL: return entryCount() > 0;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW: return true;
     default: return false;   // the clipboard, find and library information come later
     }
 }
@@ -46,6 +50,8 @@ void CLexicariumView::onCommand(int id)
     case ID_WORD_INSERT: InsertItem(Where::AfterCurrent); break;
     case ID_WORD_DELETE: DeleteSelection(); break;
     case ID_EDIT_SELECT_ALL: SelectAll(); break;
+    case ID_FILE_PRINT: OnFilePrint(); break;
+    case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
     default: break;
     }
 }

@@ -93,3 +93,30 @@ TEST(CommandLineInfo, PrintPdfTakesTheNextArgument)
 }
 
 } // namespace
+
+namespace {
+
+// "/p" prints the library on the default printer; "/pt" names the printer after it.
+TEST(CommandLineInfo, DirectPrintSwitchesNameTheLibraryAndThePrinter)
+{
+    const struct { QStringList args; bool direct; const char *library; const char *printer; } cases[] = {
+        {{QStringLiteral("/p"), QStringLiteral("words.bwl")}, true, "words.bwl", ""},
+        {{QStringLiteral("words.bwl"), QStringLiteral("/P")}, true, "words.bwl", ""},
+        {{QStringLiteral("/pt"), QStringLiteral("words.bwl"), QStringLiteral("Office Laser")}, true, "words.bwl",
+         "Office Laser"},
+        {{QStringLiteral("/pt"), QStringLiteral("words.bwl")}, true, "words.bwl", ""},
+        // Without "/pt" a second name is neither printer nor library.
+        {{QStringLiteral("/p"), QStringLiteral("words.bwl"), QStringLiteral("Office Laser")}, true, "words.bwl", ""},
+        {{QStringLiteral("words.bwl"), QStringLiteral("Office Laser")}, false, "words.bwl", ""},
+    };
+    for (const auto &c : cases) {
+        const CommandLineInfo info(QStringList{QStringLiteral("lexicarium")} + c.args);
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(info.directPrint(), c.direct) << what;
+        EXPECT_EQ(info.libraryPath().toStdString(), c.library) << what;
+        EXPECT_EQ(info.printerName().toStdString(), c.printer) << what;
+        EXPECT_TRUE(info.notes().isEmpty()) << what;
+    }
+}
+
+} // namespace

@@ -115,32 +115,63 @@ TEST_F(PrintJobTest, BandsAndRulesWhereverTheHeaderGoes)
     EXPECT_TRUE(bare.texts.empty());
 }
 
-TEST_F(PrintJobTest, LinesLeaveNoGapForAnEmptyTranscriptionAndCutLongNumbers)
+TEST_F(PrintJobTest, LinesLeaveNoGapForAnEmptyTranscriptionAndKeepLongNumbersWhole)
 {
     fill(lib, 10001, "");
     lib.m_wordList[10000]->SetPhonetic("5welkEm");
+    lib.m_wordList[10000]->SetLesson(65535);
     settings.m_bPrintLesson = true;
     const QImage sheet = page(2000, 1000);
+    const QFontMetrics body(settings.m_lfText.toFont(600), const_cast<QImage *>(&sheet));
     PrintJob job(settings, lib, kFixed);
     job.begin(sheet, 0);
     const PrintJob::Page first = job.layout(1);
     const auto word = textsIn(first, PrintJob::WordFont).front();
-    const auto body = textsIn(first, PrintJob::TextFont);
-    ASSERT_GE(body.size(), 3u);
-    EXPECT_EQ(body[1]->text, QStringLiteral("m"));          // the meaning, no brackets
-    EXPECT_EQ(body[1]->rect.left(), word->rect.right() + 1 + 20);
-    const int w9 = body[0]->rect.width();
+    const auto firstBody = textsIn(first, PrintJob::TextFont);
+    ASSERT_GE(firstBody.size(), 3u);
+    EXPECT_EQ(firstBody[1]->text, QStringLiteral("m"));          // the meaning, no brackets
+    EXPECT_EQ(firstBody[1]->rect.left(), word->rect.right() + 1 + 20);
 
     const PrintJob::Page last = job.layout(job.pageCount());
     const auto lastBody = textsIn(last, PrintJob::TextFont);
     const PrintJob::Text *number = lastBody.front();
     EXPECT_EQ(number->text, QStringLiteral("10001."));
-    EXPECT_EQ(number->rect.width(), w9);   // wider than the column: its end is cut
+    EXPECT_GE(number->rect.width(), body.horizontalAdvance(number->text));
+    EXPECT_EQ(number->rect.width(), firstBody[0]->rect.width());   // one column for the whole job
+    const PrintJob::Text *lesson = lastBody.back();
+    EXPECT_EQ(lesson->text, QStringLiteral("65535"));
+    EXPECT_GE(lesson->rect.width(), body.horizontalAdvance(lesson->text));
     const auto symbols = textsIn(last, PrintJob::PhoneticFont);
     ASSERT_EQ(symbols.size(), 1u);
     EXPECT_EQ(symbols.front()->text, QStringLiteral("ˈwelkəm"));
     EXPECT_EQ(lastBody[1]->text, QStringLiteral("["));
     EXPECT_EQ(lastBody[2]->text, QStringLiteral("]"));
+
+    // Under ten thousand entries the number column is exactly as wide as "9999.".
+    fill(lib, 9999);
+    job.begin(sheet, 0);
+    const PrintJob::Page shorter = job.layout(1);
+    EXPECT_EQ(textsIn(shorter, PrintJob::TextFont).front()->rect.width(),
+              body.horizontalAdvance(QStringLiteral("9999.")));
+}
+
+TEST_F(PrintJobTest, ASelectionPrintsOnlyItsEntriesWithTheirOwnNumbers)
+{
+    fill(lib, 10);
+    const QImage sheet = page(2000, 2000);
+    PrintJob job(settings, lib, kFixed);
+    job.setEntries({7, 1, 4, 1, 99});   // any order, repeats and positions past the end
+    job.begin(sheet, 0);
+    EXPECT_EQ(job.pageCount(), 1);
+    std::vector<QString> lines;
+    const PrintJob::Page p = job.layout(1);
+    for (const PrintJob::Text *t : textsIn(p, PrintJob::TextFont))
+        if (t->text.endsWith(QLatin1Char('.')))
+            lines.push_back(t->text);
+    for (const PrintJob::Text *t : textsIn(p, PrintJob::WordFont))
+        lines.push_back(t->text);
+    EXPECT_EQ(lines, (std::vector<QString>{QStringLiteral("2."), QStringLiteral("5."), QStringLiteral("8."),
+                                           QStringLiteral("w2"), QStringLiteral("w5"), QStringLiteral("w8")}));
 }
 
 TEST_F(PrintJobTest, DrawingPutsTheRulesAndTextOnThePage)

@@ -1,0 +1,58 @@
+#include "print/libraryprinting.h"
+
+#include <QPrinter>
+#include <ctime>
+
+#include "platform/messagebox.h"
+#include "platform/printdialogs.h"
+#include "platform/printersettings.h"
+#include "print/printjob.h"
+#include "print/printoutput.h"
+#include "print/printpreviewdialog.h"
+
+LibraryPrinting::LibraryPrinting(const PrintSettings &settings, const CWordLib &library,
+                                 std::vector<size_t> selected)
+    : m_settings(settings), m_library(library), m_selected(std::move(selected))
+{
+}
+
+bool LibraryPrinting::print(QWidget *parent)
+{
+    QPrinter &printer = PrinterSettings::printer();
+    printer.setResolution(PrinterSettings::kResolution);
+    // The dialog's page range comes from the whole library on the current paper; with no
+    // printer installed that is the settings object's own paper.
+    PrintJob estimate(m_settings, m_library, PrintOutput::programTexts());
+    estimate.begin(printer, std::time(nullptr));
+    PrintDialogs::PrintChoice choice;
+    choice.selectionOffered = !m_selected.empty();
+    choice.lastPage = estimate.pageCount();
+    if (!PrintDialogs::choosePrint(parent, printer, choice))
+        return false;
+
+    PrintJob job(m_settings, m_library, PrintOutput::programTexts());
+    int from = 1, to = 0;
+    if (choice.range == PrintDialogs::PrintChoice::Range::Selection && !m_selected.empty())
+        job.setEntries(m_selected);
+    else if (choice.range == PrintDialogs::PrintChoice::Range::Pages && choice.fromPage > 0)
+        from = choice.fromPage, to = choice.toPage;
+    if (PrintOutput::print(printer, job, from, to))
+        return true;
+    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                         : printer.printerName();
+    MessageBox::show(parent, QStringLiteral("无法打印到“%1”。").arg(target));
+    return false;
+}
+
+bool LibraryPrinting::preview(QWidget *parent)
+{
+    QPrinter &printer = PrinterSettings::printer();
+    printer.setResolution(PrinterSettings::kResolution);
+    PrintJob job(m_settings, m_library, PrintOutput::programTexts());
+    job.begin(printer, std::time(nullptr));
+    const QPageLayout layout = printer.pageLayout();
+    const int dpi = PrinterSettings::kResolution;
+    PrintPreviewDialog dialog(job, layout.fullRectPixels(dpi), layout.paintRectPixels(dpi), parent);
+    dialog.run();
+    return dialog.printRequested() && print(parent);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class CWordLib;
+class QWidget;
+struct PrintSettings;
+
+// The Print and Print Preview commands on the application's printer: the page estimate,
+// the Print dialog, and the chosen pages or selected entries printed; or the preview,
+// whose Print button leads to the same dialog.
+class LibraryPrinting
+{
+public:
+    // selected: 0-based positions of the selected entries, in any order; may be empty.
+    LibraryPrinting(const PrintSettings &settings, const CWordLib &library, std::vector<size_t> selected);
+
+    // The Print dialog, then the printing; false when cancelled or when printing failed
+    // (the user has been told).
+    bool print(QWidget *parent);
+    // The preview; its Print button goes on to print(). False when nothing was printed.
+    bool preview(QWidget *parent);
+
+private:
+    const PrintSettings &m_settings;
+    const CWordLib &m_library;
+    std::vector<size_t> m_selected;
+};

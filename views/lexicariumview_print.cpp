@@ -1,0 +1,36 @@
+// Printing from the grid: the Print and Print Preview commands, and the start after another
+// program handed the library over.
+#include "platform/commandids.h"
+#include "platform/messagebox.h"
+#include "print/libraryprinting.h"
+#include "views/lexicariumview.h"
+
+std::vector<size_t> CLexicariumView::selectedPositions() const
+{
+    std::vector<size_t> positions;
+    positions.reserve(size_t(m_selection.size()));
+    for (int row : m_selection.rows())
+        positions.push_back(size_t(row - 1));
+    return positions;
+}
+
+void CLexicariumView::OnFilePrint()
+{
+    CommitEdit();
+    LibraryPrinting(m_printSettings, m_pDocument->m_wordLib, selectedPositions()).print(this);
+}
+
+void CLexicariumView::OnFilePrintPreview()
+{
+    CommitEdit();
+    LibraryPrinting(m_printSettings, m_pDocument->m_wordLib, selectedPositions()).preview(this);
+}
+
+void CLexicariumView::startHandOver()
+{
+    setFocus(Qt::OtherFocusReason);
+    MessageBox::show(this,
+                     QStringLiteral("《翰墨星舟》已把选定单词载入了《vador》中，请使用《vador》浏览、编辑、打印词库。"),
+                     QMessageBox::Ok, QMessageBox::Information);
+    onCommand(ID_FILE_PRINT);
+}
