@@ -10,6 +10,7 @@
 #include "model/lexicariumdoc.h"
 #include "platform/appfeedback.h"
 #include "platform/fonts.h"
+#include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "print/printoutput.h"
 #include "views/lexicariumview.h"
@@ -42,6 +43,8 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
     const CommandLineInfo commandLine(arguments);
     for (const QString &note : commandLine.notes())
         std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
+    if (!commandLine.printPdfPath().isEmpty() || commandLine.directPrint())
+        answerMessagesOnTerminal();
     m_frame->setHandOver(commandLine.handOver());
     connect(m_frame.get(), &CMainFrame::recentFilesChanged, this,
             [this] { m_recentFiles.save(*m_settings); });
@@ -60,6 +63,19 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
     }
     m_frame->show();
     return true;
+}
+
+// Without a window nobody could answer a message box: its text goes to standard error and
+// the cautious answer is taken (No to loading a damaged library).
+void CLexicariumApp::answerMessagesOnTerminal()
+{
+    m_terminalMessages = std::make_unique<MessageBox::BoxSeam::Scope>(
+        MessageBox::seam(), [](QWidget *, const QString &text, QMessageBox::StandardButtons buttons) {
+            std::fprintf(stderr, "lexicarium: %s\n", text.toLocal8Bit().constData());
+            if (buttons & QMessageBox::No)
+                return QMessageBox::No;
+            return buttons & QMessageBox::Cancel ? QMessageBox::Cancel : QMessageBox::Ok;
+        });
 }
 
 bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/recentfilelist.h"
+#include "platform/messagebox.h"
 
 class AppFeedback;
 class CLexicariumDoc;
@@ -44,12 +45,14 @@ public:
 private:
     // The PDF or direct print the command line asks for; false when it failed.
     bool printWithoutWindow(const CommandLineInfo &commandLine);
+    void answerMessagesOnTerminal();
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<AppFeedback> m_feedback;
     std::unique_ptr<CLexicariumDoc> m_doc;
     RecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MessageBox::BoxSeam::Scope> m_terminalMessages;
     bool m_bFinished = false;
     int m_nExitCode = 0;
 };

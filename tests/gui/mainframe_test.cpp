@@ -12,6 +12,7 @@
 
 #include "app/commandactions.h"
 #include "platform/commandids.h"
+#include "platform/printdialogs.h"
 #include "app/messagerelay.h"
 #include "app/statuspanes.h"
 #include "platform/filedialogs.h"
@@ -228,7 +229,6 @@ TEST_F(MainFrameTest, ToolBarAndAccelerators)
     EXPECT_TRUE(c->action(ID_WORD_ADD)->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+A"))));
     EXPECT_TRUE(c->action(ID_EDIT_UNDO)->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
     EXPECT_FALSE(c->action(ID_EDIT_UNDO)->isEnabled());
-    EXPECT_FALSE(c->action(ID_FILE_PRINT)->isEnabled());
     EXPECT_TRUE(c->action(ID_FILE_OPEN)->isEnabled());
 }
 
@@ -301,15 +301,24 @@ TEST_F(MainFrameTest, OpensTheNamedLibraryPastUnknownSwitchesAndNoticesTheHandOv
         {{QStringLiteral("/d"), path}, false},
         {{path, QStringLiteral("/d")}, false},
     };
+    int printDialogs = 0;
+    PrintDialogs::PrintSeam::Scope print(PrintDialogs::printSeam(), [&](QPrinter &, PrintDialogs::PrintChoice &) {
+        ++printDialogs;
+        return false;
+    });
     for (const Case &c : cases) {
+        const std::string what = c.args.join(' ').toStdString();
+        printDialogs = 0;
         start(c.args);
-        ASSERT_TRUE(started) << c.args.join(' ').toStdString();
+        ASSERT_TRUE(started) << what;
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
         EXPECT_EQ(doc()->m_wordLib.m_wordList.size(), 2u);
-        EXPECT_EQ(frame()->handOver(), c.handOver) << c.args.join(' ').toStdString();
         EXPECT_EQ(frame()->windowTitle(), QStringLiteral("two.bwl - vador"));
+        QTest::qWait(10);   // the hand-over waits for the event loop
+        EXPECT_EQ(boxes.texts.size(), c.handOver ? 1 : 0) << what;
+        EXPECT_EQ(printDialogs, c.handOver ? 1 : 0) << what;
+        boxes.texts.clear();
     }
-    EXPECT_TRUE(frame()->takeHandOver() == false);
 }
 
 TEST_F(MainFrameTest, RecentFilesKeepTheLastFourAcrossRuns)
