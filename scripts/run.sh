@@ -12,15 +12,18 @@ fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "Lexicarium needs a graphical display, and none is set (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
+  echo "Without one, it prints the library into a PDF instead." >&2
   library=""
   for arg in "$@"; do
-    case "$arg" in -*|/[dD][pP]*) ;; *) library="$arg" ;; esac
+    case "$arg" in -*|/[dD][pP]*|/[pP]|/[pP][tT]) ;; *) [ -n "$library" ] || library="$arg" ;; esac
   done
-  if [ -n "$library" ]; then
-    echo "Here is what $library holds:" >&2
-    "$BUILD_DIR/cli/bwl" info "$library" || true
-  fi
-  exit 3
+  library="${library:-$BUILD_DIR/sample/sample.bwl}"
+  pdf="$BUILD_DIR/$(basename "${library%.*}").pdf"
+  "$BUILD_DIR/lexicarium" --print-pdf "$pdf" "$library"
+  echo "Printed $library into $pdf" >&2
+  echo "Here is what $library holds:" >&2
+  "$BUILD_DIR/cli/bwl" info "$library"
+  exit 0
 fi
 
 exec "$BUILD_DIR/lexicarium" "$@"
