@@ -197,6 +197,16 @@ TEST(PrintPreview, PagesStepWithinTheJobAndPrintLeadsToThePrintDialog)
         dialog.action("last")->trigger();
         dialog.action("next")->trigger();   // disabled: stays on the last page
         seen << state();
+        // Zoom: the whole page first, then steps in and back out to it.
+        EXPECT_FALSE(dialog.action("zoomOut")->isEnabled());
+        dialog.action("zoomIn")->trigger();
+        EXPECT_DOUBLE_EQ(dialog.pageView()->scale(), 0.125);
+        dialog.action("zoomIn")->trigger();
+        EXPECT_DOUBLE_EQ(dialog.pageView()->scale(), 0.25);
+        dialog.action("zoomOut")->trigger();
+        dialog.action("zoomOut")->trigger();
+        EXPECT_EQ(dialog.pageView()->zoom(), 0);
+        EXPECT_FALSE(dialog.action("zoomOut")->isEnabled());
         dialog.action("print")->trigger();
         return dialog.result();
     });
