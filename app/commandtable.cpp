@@ -12,7 +12,7 @@ const std::vector<CommandInfo> &commandInfos()
         {ID_FILE_PRINT, "打印(&P)...\tCtrl+P", "打印当前的词库\n打印"},
         {ID_FILE_PRINT_PREVIEW, "打印预览(&V)", "显示整页的打印效果\n打印预览"},
         {ID_FILE_PRINT_SETUP, "打印设置(&R)...", "选择打印机和打印选项\n打印设置"},
-        {ID_FILE_PAGE_SETUP, "页面设置...", "设置打印的页面、页眉和页脚\n页面设置"},
+        {ID_FILE_PAGE_SETUP, "页面设置...", "改变打印选项\n页面设置"},
         {ID_APP_EXIT, "退出(&X)", "退出程序，并提示保存词库\n退出"},
         {ID_FILE_MRU_FILE1, "最近文件", "打开这个词库\n最近文件"},
         {ID_EDIT_CUT, "剪切单词(&T)\tCtrl+X", "剪切选中的单词，放到剪贴板上\n剪切单词"},

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class QFont;
+class QString;
 
 // A font as the print settings keep it: the fields of a Windows LOGFONT, with the height
 // as a positive size in tenths of a point (110 = 11 pt), not yet a device height. The face
@@ -35,4 +36,11 @@ struct LogFont
 
     // The font for a device with that many pixels per inch.
     QFont toFont(int pixelsPerInch) const;
+    // The same font at its size in points, for the screen.
+    QFont toPointFont() const;
+    // Takes face, size (to the nearest tenth of a point), weight, italic, underline and
+    // strike-out from font; the other fields stay.
+    void setFromFont(const QFont &font);
+    // "face,size" as a font button shows it: whole points as "11", others as "10.5".
+    QString caption() const;
 };

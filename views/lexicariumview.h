@@ -82,6 +82,8 @@ public:
     // The Print dialog, then printing: all pages, a page range, or the selected entries.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // The page-setup sheet on copies of the print settings, taken back on OK.
+    void OnFilePageSetup();
     // Asked at every initial update: true once when another program handed the library
     // over to be printed, which then opens the Print dialog after telling the user.
     void setHandOverQuery(std::function<bool()> takeHandOver) { m_takeHandOver = std::move(takeHandOver); }

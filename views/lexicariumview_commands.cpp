@@ -24,6 +24,7 @@ bool CLexicariumView::handlesCommand(int id) const
     case ID_LIBRARY_INFO:
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_PAGE_SETUP:
         return true;
     default:
         return false;
@@ -38,7 +39,8 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_WORD_DELETE: return !m_selection.isEmpty();
     case ID_EDIT_SELECT_ALL: return entryCount() > 0;
     case ID_FILE_PRINT:
-    case ID_FILE_PRINT_PREVIEW: return true;
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_PAGE_SETUP: return true;
     default: return false;   // the clipboard, find and library information come later
     }
 }
@@ -52,6 +54,7 @@ void CLexicariumView::onCommand(int id)
     case ID_EDIT_SELECT_ALL: SelectAll(); break;
     case ID_FILE_PRINT: OnFilePrint(); break;
     case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
+    case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;
     default: break;
     }
 }

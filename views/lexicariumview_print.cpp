@@ -1,8 +1,9 @@
-// Printing from the grid: the Print and Print Preview commands, and the start after another
+// Printing from the grid: Print, Print Preview and Page Setup, and the start after another
 // program handed the library over.
 #include "platform/commandids.h"
 #include "platform/messagebox.h"
 #include "print/libraryprinting.h"
+#include "print/pagesetupsheet.h"
 #include "views/lexicariumview.h"
 
 std::vector<size_t> CLexicariumView::selectedPositions() const
@@ -24,6 +25,14 @@ void CLexicariumView::OnFilePrintPreview()
 {
     CommitEdit();
     LibraryPrinting(m_printSettings, m_pDocument->m_wordLib, selectedPositions()).preview(this);
+}
+
+void CLexicariumView::OnFilePageSetup()
+{
+    CPageSetupSheet sheet(this);
+    sheet.load(m_printSettings);
+    if (sheet.run() == QDialog::Accepted)
+        sheet.store(m_printSettings);
 }
 
 void CLexicariumView::startHandOver()

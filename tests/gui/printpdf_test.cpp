@@ -89,8 +89,9 @@ TEST(PrintPdf, TheSampleLibraryPrintsAsTextOnItsPages)
     for (const QString &font : fonts)
         EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
     EXPECT_FALSE(fonts.filter(QStringLiteral("CJK")).isEmpty()) << fonts.join('\n').toStdString();
-    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Serif"))) {
         EXPECT_FALSE(fonts.filter(QStringLiteral("LiberationSerif-Bold")).isEmpty()) << fonts.join('\n').toStdString();
+    }
 }
 
 // A job that cannot be done says why, ends with a failure and leaves an earlier PDF alone.

@@ -1,0 +1,32 @@
+#include "platform/validationtexts.h"
+
+namespace ValidationTexts {
+
+QString notAnInteger()
+{
+    return QStringLiteral("请输入一个整数。");
+}
+
+QString outOfRange(int low, int high)
+{
+    return QStringLiteral("请输入一个介于 %1 和 %2 之间的整数。").arg(low).arg(high);
+}
+
+std::optional<int> readInteger(const QString &text, int low, int high, QString *message)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    if (!ok) {
+        if (message)
+            *message = notAnInteger();
+        return std::nullopt;
+    }
+    if (value < low || value > high) {
+        if (message)
+            *message = outOfRange(low, high);
+        return std::nullopt;
+    }
+    return int(value);
+}
+
+} // namespace ValidationTexts

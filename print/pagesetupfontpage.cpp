@@ -1,0 +1,82 @@
+#include "print/pagesetupfontpage.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/fontdialog.h"
+#include "print/fontpreview.h"
+#include "ui/dialogunits.h"
+
+namespace {
+
+struct Row
+{
+    CPageSetupFontPage::Role role;
+    const char *label;
+    const char *name;
+};
+
+const Row kRows[] = {
+    {CPageSetupFontPage::Header, "页眉：", "headerFont"}, {CPageSetupFontPage::Footer, "页脚：", "footerFont"},
+    {CPageSetupFontPage::Word, "单词：", "wordFont"},     {CPageSetupFontPage::Phonetic, "音标：", "phoneticFont"},
+    {CPageSetupFontPage::Text, "正文：", "textFont"},
+};
+
+} // namespace
+
+CPageSetupFontPage::CPageSetupFontPage(QWidget *parent) : QWidget(parent), m_preview(new FontPreview)
+{
+    const DialogUnits du(font());
+    auto *fonts = new QGroupBox(QStringLiteral("字体"));
+    fonts->setMinimumSize(du.size(116, 127));
+    auto *form = new QFormLayout(fonts);
+    for (const Row &row : kRows) {
+        auto *button = new QPushButton;
+        button->setObjectName(QLatin1String(row.name));
+        button->setMinimumWidth(du.x(70));
+        connect(button, &QPushButton::clicked, this, [this, role = row.role] { chooseFont(role); });
+        m_buttons[row.role] = button;
+        form->addRow(QString::fromUtf8(row.label), button);
+    }
+    auto *sample = new QGroupBox(QStringLiteral("预览"));
+    sample->setMinimumSize(du.size(116, 127));
+    auto *sampleLayout = new QVBoxLayout(sample);
+    sampleLayout->addWidget(m_preview, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(fonts, 1);
+    layout->addWidget(sample);
+}
+
+LogFont &CPageSetupFontPage::record(Role role)
+{
+    LogFont *records[RoleCount] = {&m_lfHeader, &m_lfFooter, &m_lfWord, &m_lfPhonetic, &m_lfText};
+    return *records[role];
+}
+
+void CPageSetupFontPage::putIntoControls()
+{
+    for (int role = 0; role < RoleCount; ++role)
+        showFont(Role(role));
+    m_preview->setFonts(m_lfHeader, m_lfFooter, m_lfWord, m_lfPhonetic, m_lfText);
+}
+
+void CPageSetupFontPage::showFont(Role role)
+{
+    m_buttons[role]->setFont(record(role).toPointFont());
+    m_buttons[role]->setText(record(role).caption());
+}
+
+// The font dialog opens at the record's size in points; what it gives is kept to the tenth
+// of a point, so that 10 points stays 10.
+void CPageSetupFontPage::chooseFont(Role role)
+{
+    const std::optional<QFont> chosen = FontDialog::choose(this, record(role).toPointFont());
+    if (!chosen)
+        return;
+    record(role).setFromFont(*chosen);
+    showFont(role);
+    m_preview->setFonts(m_lfHeader, m_lfFooter, m_lfWord, m_lfPhonetic, m_lfText);
+}

@@ -1,0 +1,96 @@
+#include "print/pagesetuppagepage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/textcodec.h"
+
+CPageSetupPagePage::CPageSetupPagePage(QWidget *parent)
+    : QWidget(parent), m_editHeader(new QLineEdit), m_editFooter(new QLineEdit)
+{
+    m_editHeader->setObjectName(QStringLiteral("headerTemplate"));
+    m_editFooter->setObjectName(QStringLiteral("footerTemplate"));
+    auto *bands = new QGroupBox(QStringLiteral("页眉页脚"));
+    auto *bandGrid = new QGridLayout(bands);
+    QCheckBox *header = addBox("printHeader", "打印页眉");
+    QCheckBox *footer = addBox("printFooter", "打印页脚");
+    bandGrid->addWidget(header, 0, 0);
+    bandGrid->addWidget(m_editHeader, 0, 1);
+    bandGrid->addWidget(footer, 1, 0);
+    bandGrid->addWidget(m_editFooter, 1, 1);
+    bandGrid->addWidget(addBox("mirrorHeader", "双面打印，奇偶页显示位置不同"), 2, 0, 1, 2);
+    bandGrid->setColumnStretch(1, 1);
+
+    auto *fields = new QGroupBox(QStringLiteral("单词项目"));
+    auto *fieldGrid = new QGridLayout(fields);
+    fieldGrid->addWidget(addBox("printNumber", "打印序号"), 0, 0);
+    fieldGrid->addWidget(addBox("printWord", "打印单词"), 0, 1);
+    fieldGrid->addWidget(addBox("printPhonetic", "打印音标"), 0, 2);
+    fieldGrid->addWidget(addBox("printMeaning", "打印词义"), 1, 0);
+    fieldGrid->addWidget(addBox("printLesson", "打印课号"), 1, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bands);
+    layout->addWidget(fields);
+    layout->addStretch();
+
+    connect(header, &QCheckBox::clicked, m_editHeader, &QWidget::setEnabled);
+    connect(footer, &QCheckBox::clicked, m_editFooter, &QWidget::setEnabled);
+}
+
+QCheckBox *CPageSetupPagePage::addBox(const char *name, const char *text)
+{
+    auto *box = new QCheckBox(QString::fromUtf8(text), this);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QCheckBox *CPageSetupPagePage::box(const char *name) const
+{
+    return findChild<QCheckBox *>(QLatin1String(name));
+}
+
+// The exchange order of the switches.
+std::vector<CPageSetupPagePage::Switch> CPageSetupPagePage::switches() const
+{
+    auto *self = const_cast<CPageSetupPagePage *>(this);
+    return {{box("printMeaning"), &self->m_bPrintMeaning}, {box("printWord"), &self->m_bPrintWord},
+            {box("printNumber"), &self->m_bPrintNumber},   {box("printLesson"), &self->m_bPrintLesson},
+            {box("printPhonetic"), &self->m_bPrintPhonetic}, {box("printHeader"), &self->m_bPrintHeader},
+            {box("printFooter"), &self->m_bPrintFooter},   {box("mirrorHeader"), &self->m_bMirrorHeader}};
+}
+
+void CPageSetupPagePage::putIntoControls()
+{
+    for (const Switch &s : switches())
+        s.box->setChecked(*s.member);
+    m_editHeader->setText(TextCodec::fromGbk(m_strHeader));
+    m_editFooter->setText(TextCodec::fromGbk(m_strFooter));
+    m_editHeader->setCursorPosition(0);   // a long template shows its beginning
+    m_editFooter->setCursorPosition(0);
+    m_editHeader->setEnabled(m_bPrintHeader);
+    m_editFooter->setEnabled(m_bPrintFooter);
+}
+
+bool CPageSetupPagePage::readControls(QString *message, QLineEdit **field)
+{
+    std::string header, footer;
+    for (QLineEdit *edit : {m_editHeader, m_editFooter}) {
+        if (!TextCodec::toGbk(edit->text(), edit == m_editHeader ? &header : &footer)) {
+            if (message)
+                *message = QStringLiteral("%1中有 GBK 编码无法表示的字符，请改用其他字符。")
+                               .arg(edit == m_editHeader ? QStringLiteral("页眉") : QStringLiteral("页脚"));
+            if (field)
+                *field = edit;
+            return false;
+        }
+    }
+    for (const Switch &s : switches())
+        *s.member = s.box->isChecked();
+    m_strHeader = std::move(header);
+    m_strFooter = std::move(footer);
+    return true;
+}
