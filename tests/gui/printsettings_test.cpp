@@ -63,3 +63,33 @@ TEST(PrintSettings, FontKeepsStyleAndTakesTheDeviceHeight)
 }
 
 } // namespace
+
+namespace {
+
+// A face from the font dialog fits the record's 31 bytes, cut only between characters.
+TEST(LogFontFromFont, FacesFitTheRecordWhole)
+{
+    const struct { const char *family; const char *stored; } cases[] = {
+        {"Liberation Serif", "Liberation Serif"},
+        {"A Face Name Of Thirty-One Chars", "A Face Name Of Thirty-One Chars"},
+        {"A Face Name Of Thirty-Two Chars!", "A Face Name Of Thirty-Two Chars"},
+        // Ten three-byte characters take 30 bytes; the eleventh would end at byte 33.
+        {"思源宋体思源宋体思源宋体", "思源宋体思源宋体思源"},
+    };
+    for (const auto &c : cases) {
+        QFont font;
+        font.setFamily(QString::fromUtf8(c.family));
+        font.setPointSizeF(10.5);
+        font.setWeight(QFont::Bold);
+        font.setStrikeOut(true);
+        LogFont record = LogFont::make(110, 400, "x");
+        record.setFromFont(font);
+        EXPECT_STREQ(record.lfFaceName, c.stored);
+        EXPECT_EQ(record.lfHeight, 105);
+        EXPECT_EQ(record.lfWeight, 700);
+        EXPECT_EQ(record.lfStrikeOut, 1);
+        EXPECT_EQ(record.lfItalic, 0);
+    }
+}
+
+} // namespace
