@@ -67,6 +67,7 @@ bool CMainFrame::isFrameCommandEnabled(int id) const
     case ID_HELP_USAGE:
     case ID_HELP_HOMEPAGE:
     case ID_HELP_EMAIL:
+    case ID_LIBRARY_INFO:
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
         return true;
@@ -91,6 +92,8 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_HELP_USAGE: onHelpUsage(); return true;
     case ID_HELP_HOMEPAGE: onHelpHomepage(); return true;
     case ID_HELP_EMAIL: onHelpEmail(); return true;
+    // Reaches the frame only while another pane is active; the word list handles it.
+    case ID_LIBRARY_INFO: rightPane()->onCommand(id); return true;
     case ID_NEXT_PANE: movePaneFocus(1); return true;
     case ID_PREV_PANE: movePaneFocus(-1); return true;
     default: return false;

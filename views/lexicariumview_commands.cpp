@@ -35,7 +35,8 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_WORD_INSERT: return m_nCurRow > 0;
     case ID_WORD_DELETE: return !m_selection.isEmpty();
     case ID_EDIT_SELECT_ALL: return entryCount() > 0;
-    default: return false;   // the clipboard, find and library information come later
+    case ID_LIBRARY_INFO: return true;
+    default: return false;   // the clipboard and find come later
     }
 }
 
@@ -46,6 +47,7 @@ void CLexicariumView::onCommand(int id)
     case ID_WORD_INSERT: InsertItem(Where::AfterCurrent); break;
     case ID_WORD_DELETE: DeleteSelection(); break;
     case ID_EDIT_SELECT_ALL: SelectAll(); break;
+    case ID_LIBRARY_INFO: OnLibraryInfo(); break;
     default: break;
     }
 }
