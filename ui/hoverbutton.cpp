@@ -94,7 +94,7 @@ int CHoverButton::faceStep(int y, int faceHeight)
     return std::min(y * (kFaceSteps - 1) / faceHeight, kFaceSteps - 1);
 }
 
-CHoverButton::ItemState CHoverButton::itemState()
+CHoverButton::ItemState CHoverButton::itemState() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);

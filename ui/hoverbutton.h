@@ -52,7 +52,7 @@ private:
     };
 
     void init();
-    ItemState itemState();
+    ItemState itemState() const;
     void trackMouse();
     void OnMouseHover();
     void drawCaption(QPainter &dc, const QRect &rcItem, const ItemState &state);
