@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/aboutdlg.h"
 #include "app/commandactions.h"
 #include "platform/commandids.h"
 #include "app/recentfilelist.h"
@@ -70,6 +71,8 @@ bool CMainFrame::isFrameCommandEnabled(int id) const
     case ID_HELP_USAGE:
     case ID_HELP_HOMEPAGE:
     case ID_HELP_EMAIL:
+    case ID_APP_ABOUT:
+    case ID_LIBRARY_INFO:
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
         return true;
@@ -95,6 +98,9 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_HELP_USAGE: onHelpUsage(); return true;
     case ID_HELP_HOMEPAGE: onHelpHomepage(); return true;
     case ID_HELP_EMAIL: onHelpEmail(); return true;
+    case ID_APP_ABOUT: CAboutDlg(this).exec(); return true;
+    // Reaches the frame only while another pane is active; the word list handles it.
+    case ID_LIBRARY_INFO: rightPane()->onCommand(id); return true;
     case ID_NEXT_PANE: movePaneFocus(1); return true;
     case ID_PREV_PANE: movePaneFocus(-1); return true;
     default: return false;

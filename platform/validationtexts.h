@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-// The messages every dialog of the program gives for a field that must hold a whole number,
-// and the one reading of such a field.
+// The messages with which every dialog refuses a value that it reads back from a control,
+// so that all dialogs word them alike, and the one reading of a whole-number field.
 namespace ValidationTexts {
 
 // "请输入一个整数。": the text is not a whole number.
@@ -15,5 +15,17 @@ QString outOfRange(int low, int high);
 // The field's whole number when it is one within low to high (spaces around it allowed);
 // otherwise nothing, with the message that says why.
 std::optional<int> readInteger(const QString &text, int low, int high, QString *message = nullptr);
+
+// The text is longer than maximum bytes of GBK.
+inline QString textTooLong(const QString &field, int maximum)
+{
+    return QStringLiteral("%1最多只能有 %2 个字节（一个汉字占两个字节）。").arg(field).arg(maximum);
+}
+
+// GBK has no code for some character of a text that goes into the library.
+inline QString textNotGbk(const QString &field)
+{
+    return QStringLiteral("%1中有 GBK 编码无法表示的字符，不能保存到词库中。").arg(field);
+}
 
 } // namespace ValidationTexts

@@ -6,6 +6,7 @@ add_executable(gui_tests ${GUI_TEST_SOURCES}
   gui/support/messagerecorder.cpp
   gui/support/boxrecorder.h
   gui/support/appfixture.h
+  gui/support/modalhandler.h
 )
 target_link_libraries(gui_tests PRIVATE lexicarium_core Qt6::Test GTest::gtest)
 target_include_directories(gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui ${CMAKE_CURRENT_SOURCE_DIR}/model)

@@ -164,6 +164,7 @@ private:
     bool accepted(LibraryEditor::Result result, int column);
     void refuse(const QString &text);
     void finishDeletion(int row);
+    void OnLibraryInfo();
     // Changes of the library, whoever made them
     void entriesInserted(int first, int count) override;
     void entriesAboutToBeRemoved(const std::vector<int> &positions) override;

@@ -40,8 +40,9 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_EDIT_SELECT_ALL: return entryCount() > 0;
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
-    case ID_FILE_PAGE_SETUP: return true;
-    default: return false;   // the clipboard, find and library information come later
+    case ID_FILE_PAGE_SETUP:
+    case ID_LIBRARY_INFO: return true;
+    default: return false;   // the clipboard and find come later
     }
 }
 
@@ -55,6 +56,7 @@ void CLexicariumView::onCommand(int id)
     case ID_FILE_PRINT: OnFilePrint(); break;
     case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
     case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;
+    case ID_LIBRARY_INFO: OnLibraryInfo(); break;
     default: break;
     }
 }
