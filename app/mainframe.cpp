@@ -79,11 +79,14 @@ void CMainFrame::createToolBar()
             m_quickFind = new QComboBox(m_wndToolBar);
             m_quickFind->setObjectName(QStringLiteral("quickFindCombo"));
             m_quickFind->setEditable(true);
-            m_quickFind->setInsertPolicy(QComboBox::InsertAlphabetically);
+            // Found words are added by the frame, in order; typing must not be completed.
+            m_quickFind->setInsertPolicy(QComboBox::NoInsert);
+            m_quickFind->setCompleter(nullptr);
             m_quickFind->setFixedWidth(200);
             m_quickFind->setToolTip(m_commands->action(ID_QUICK_FIND)->toolTip());
             m_quickFind->setStatusTip(m_commands->action(ID_QUICK_FIND)->statusTip());
             m_wndToolBar->addWidget(m_quickFind);
+            connectQuickFind();
         } else {
             QAction *a = m_commands->action(id);
             if (id != ID_GOTO_WORD)
@@ -166,8 +169,13 @@ void CMainFrame::handleFrameMessage(int message, quintptr wParam, quintptr lPara
     case WM_STATUS_SELECTED:
         m_statusPanes->setSelected(valueAt(lParam));
         break;
+    case WM_QUICKFIND_REMEMBER:
+        rememberQuickFind();
+        break;
+    case WM_QUICKFIND_GO:
+        onCommand(ID_GOTO_WORD);
+        break;
     default:
-        // Quick find and go-to arrive here once the quick-find box does its work.
         break;
     }
 }

@@ -56,6 +56,10 @@ protected:
 
 private:
     void createToolBar();
+    // The quick-find box: its text goes to the word list as typed, Enter goes to the word,
+    // and a word picked from the list is gone to at once.
+    void connectQuickFind();
+    void rememberQuickFind();
     void createMenus();
     void createClient();
     void rebuildRecentMenu();

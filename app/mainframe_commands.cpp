@@ -73,6 +73,10 @@ bool CMainFrame::isFrameCommandEnabled(int id) const
     case ID_HELP_EMAIL:
     case ID_APP_ABOUT:
     case ID_LIBRARY_INFO:
+    case ID_FIND_WORD:
+    case ID_FIND_TEXT:
+    case ID_GOTO_WORD:
+    case ID_QUICK_FIND:
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
         return true;
@@ -99,8 +103,11 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_HELP_HOMEPAGE: onHelpHomepage(); return true;
     case ID_HELP_EMAIL: onHelpEmail(); return true;
     case ID_APP_ABOUT: CAboutDlg(this).exec(); return true;
-    // Reaches the frame only while another pane is active; the word list handles it.
-    case ID_LIBRARY_INFO: rightPane()->onCommand(id); return true;
+    // These reach the frame only while another pane is active; the word list handles them.
+    case ID_LIBRARY_INFO:
+    case ID_FIND_WORD:
+    case ID_FIND_TEXT:
+    case ID_GOTO_WORD: rightPane()->onCommand(id); return true;
     case ID_NEXT_PANE: movePaneFocus(1); return true;
     case ID_PREV_PANE: movePaneFocus(-1); return true;
     default: return false;

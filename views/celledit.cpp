@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QKeyEvent>
 
-#include "model/phoneticsymbols.h"
 #include <limits>
 
 #include "platform/messages.h"
+#include "ui/phonetictyping.h"
 
 CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view(view)
 {
@@ -22,22 +22,10 @@ CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view
     hide();
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (m_bPhonetic)
-            showTypedCodesAsSymbols();
+            PhoneticTyping::showTypedCodesAsSymbols(*this);
     });
 }
 
-// Typing "5welkEm" shows "ˈwelkəm": every code becomes its one symbol, so the caret
-// stays where it was.
-void CCellEdit::showTypedCodesAsSymbols()
-{
-    const QString shown = QString::fromStdString(PhoneticSymbols::showTypedCodes(text().toStdString()));
-    if (shown == text())
-        return;
-    const int caret = cursorPosition();
-    setText(shown);
-    setCursorPosition(caret);
-    setModified(true);
-}
 
 bool CCellEdit::isProgramAccelerator(const QKeyCombination &key) const
 {

@@ -27,7 +27,6 @@ protected:
 
 private:
     bool handleCellKey(QKeyEvent *event);
-    void showTypedCodesAsSymbols();
 
     QPointer<QObject> m_view;
     bool m_bPhonetic = false;

@@ -15,6 +15,8 @@
 #include "views/selectionlist.h"
 
 class CCellEdit;
+struct FindTextInfo;
+enum class SearchNotice;
 class QAction;
 class CWordItem;
 class PrivateMessage;
@@ -154,6 +156,8 @@ private:
     void sendPosition();
     void sendSelectionCount();
     void setSingleSelection(int row);
+    // Makes the cell current, its entry the only one selected, and starts editing it.
+    void selectCell(int row, int column);
     // Editing
     CWordItem *entryAt(int row) const;
     void onCellMessage(int message);
@@ -165,6 +169,16 @@ private:
     void refuse(const QString &text);
     void finishDeletion(int row);
     void OnLibraryInfo();
+    // Find and go-to
+    void OnFindWord();
+    void OnFindText();
+    void OnGoTo();
+    void onFindWordFind(const CWordItem &pattern);
+    void onFindWordReplace(const CWordItem &values);
+    void onFindTextFind(FindTextInfo &request);
+    void onFindTextReplace(const QString &replacement);
+    int findEntry(const CWordItem &pattern, int mask) const;
+    void showFindNotice(SearchNotice notice);
     // Changes of the library, whoever made them
     void entriesInserted(int first, int count) override;
     void entriesAboutToBeRemoved(const std::vector<int> &positions) override;

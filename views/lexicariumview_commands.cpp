@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "find/findtextinfo.h"
 #include "platform/commandids.h"
 #include "platform/messages.h"
 #include "views/celledit.h"
@@ -21,6 +22,7 @@ bool CLexicariumView::handlesCommand(int id) const
     case ID_EDIT_SELECT_ALL:
     case ID_FIND_TEXT:
     case ID_FIND_WORD:
+    case ID_GOTO_WORD:
     case ID_LIBRARY_INFO:
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
@@ -41,8 +43,11 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
     case ID_FILE_PAGE_SETUP:
-    case ID_LIBRARY_INFO: return true;
-    default: return false;   // the clipboard and find come later
+    case ID_LIBRARY_INFO:
+    case ID_FIND_TEXT:
+    case ID_FIND_WORD:
+    case ID_GOTO_WORD: return true;
+    default: return false;   // the clipboard comes later
     }
 }
 
@@ -57,6 +62,9 @@ void CLexicariumView::onCommand(int id)
     case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
     case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;
     case ID_LIBRARY_INFO: OnLibraryInfo(); break;
+    case ID_FIND_WORD: OnFindWord(); break;
+    case ID_FIND_TEXT: OnFindText(); break;
+    case ID_GOTO_WORD: OnGoTo(); break;
     default: break;
     }
 }
@@ -79,6 +87,22 @@ bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
     switch (message->message()) {
     case WM_QUICKFIND_TEXT:
         m_strQuickFind = *message->lParamAs<std::string>();
+        return true;
+    case WM_QUICKFIND_SELECT:
+        m_strQuickFind = *message->lParamAs<std::string>();
+        OnGoTo();
+        return true;
+    case WM_FINDWORD_FIND:
+        onFindWordFind(*message->lParamAs<CWordItem>());
+        return true;
+    case WM_FINDWORD_REPLACE:
+        onFindWordReplace(*message->lParamAs<CWordItem>());
+        return true;
+    case WM_FINDTEXT_FIND:
+        onFindTextFind(*message->lParamAs<FindTextInfo>());
+        return true;
+    case WM_FINDTEXT_REPLACE:
+        onFindTextReplace(*message->lParamAs<QString>());
         return true;
     case WM_FINDWORD_CLOSED:
         m_pFindWordDlg = nullptr;

@@ -100,10 +100,15 @@ void CLexicariumView::SelectAll()
 
 void CLexicariumView::SelectItem(int row)
 {
+    selectCell(row, 1);
+}
+
+void CLexicariumView::selectCell(int row, int column)
+{
     if (row < 1 || row > entryCount())
         return;   // the senders compute rows from the library; a stale one changes nothing
     m_nCurRow = row;
-    m_nCurCol = 1;
+    m_nCurCol = column;
     m_selection.clear();
     m_selection.pushBack(row);
     sendSelectionCount();
