@@ -89,6 +89,9 @@ bool searchEntry(const EntryStream::WordList &list, int item, const TextQuery &q
 
 } // namespace
 
+// After the wrap the entries past the start were already searched without a hit; the
+// search ends at the start entry, with the boundary passed a second time as a search
+// through them would have passed it.
 bool SearchText(const EntryStream::WordList &list, const TextQuery &query, bool down, TextPosition from,
                 TextMatch *match, const SearchNotify &notify)
 {
@@ -100,21 +103,23 @@ bool SearchText(const EntryStream::WordList &list, const TextQuery &query, bool 
     from.field = std::clamp(from.field, 1, 3);
     if (searchEntry(list, from.item, query, down, from.field, from.offset, match))
         return true;
+    const int step = down ? 1 : -1;
     const int boundary = down ? count - 1 : 0;
-    bool wrapped = false;
-    for (int item = from.item;;) {
-        if (item == boundary) {
-            notify(down ? SearchNotice::WrappedAtEnd : SearchNotice::WrappedAtStart);
-            if (wrapped)
-                return false;
-            wrapped = true;
-            item = down ? 0 : count - 1;
-        } else {
-            item += down ? 1 : -1;
-        }
+    const SearchNotice passed = down ? SearchNotice::WrappedAtEnd : SearchNotice::WrappedAtStart;
+    for (int item = from.item; item != boundary;) {
+        item += step;
         if (searchEntry(list, item, query, down, down ? 1 : 3, 0, match))
             return true;
     }
+    notify(passed);
+    for (int item = down ? 0 : count - 1;; item += step) {
+        if (searchEntry(list, item, query, down, down ? 1 : 3, 0, match))
+            return true;
+        if (item == from.item)
+            break;
+    }
+    notify(passed);
+    return false;
 }
 
 TextPosition PositionAfter(const TextMatch &match, size_t occurrenceLength, bool down, int entryCount,

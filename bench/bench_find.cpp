@@ -1,0 +1,80 @@
+// Finding in a library of 1,000,000 entries: Find Text for a text that is in no entry, the
+// whole request through the grid with its messages answered at once, against memmem over
+// the same bytes in one buffer; and Find Word for the last entry.
+
+#include <QApplication>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "find/finditem.h"
+#include "find/findtextinfo.h"
+#include "model/lexicariumdoc.h"
+#include "model/worditem.h"
+#include "platform/messagebox.h"
+#include "platform/messages.h"
+#include "views/lexicariumview.h"
+
+namespace {
+
+constexpr int kEntries = 1000000;
+
+CLexicariumDoc &library()
+{
+    static std::unique_ptr<CLexicariumDoc> doc = [] {
+        auto d = std::make_unique<CLexicariumDoc>();
+        auto &list = d->m_wordLib.m_wordList;
+        list.reserve(kEntries);
+        for (int i = 0; i < kEntries; ++i) {
+            auto item = std::make_unique<CWordItem>();
+            item->SetItem("vocabulary" + std::to_string(i), "v\x45k\x32\x62jUl\x45ri",
+                          "\xB4\xCA\xBB\xE3\xA3\xBB\xB4\xCA\xB1\xED", uint16_t(i % 100));
+            list.push_back(std::move(item));
+        }
+        return d;
+    }();
+    return *doc;
+}
+
+void BM_FindTextMiss(benchmark::State &state)
+{
+    CLexicariumDoc &doc = library();
+    CLexicariumView view(&doc);
+    view.OnInitialUpdate();
+    MessageBox::BoxSeam::Scope answer(MessageBox::seam(), [](QWidget *, const QString &, QMessageBox::StandardButtons) {
+        return QMessageBox::Ok;
+    });
+    for (auto _ : state) {
+        FindTextInfo request;
+        request.strText = QStringLiteral("zqx");
+        SendMessage(&view, WM_FINDTEXT_FIND, nullptr, &request);
+    }
+}
+BENCHMARK(BM_FindTextMiss)->Unit(benchmark::kMillisecond);
+
+// The word, transcription and meaning bytes of every entry, one after the other, searched once.
+void BM_BaselineMemmem(benchmark::State &state)
+{
+    std::string bytes;
+    for (const auto &item : library().m_wordLib.m_wordList)
+        bytes += item->word() + '\n' + item->phonetic() + '\n' + item->meaning() + '\n';
+    for (auto _ : state) {
+        const void *hit = memmem(bytes.data(), bytes.size(), "zqx", 3);
+        benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK(BM_BaselineMemmem)->Unit(benchmark::kMillisecond);
+
+void BM_FindItemLast(benchmark::State &state)
+{
+    const auto &list = library().m_wordLib.m_wordList;
+    CWordItem pattern;
+    pattern.SetWord("VOCABULARY" + std::to_string(kEntries - 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindItem(list, pattern, FindByWord));
+}
+BENCHMARK(BM_FindItemLast)->Unit(benchmark::kMillisecond);
+
+} // namespace
