@@ -114,17 +114,25 @@ bool CsvReader::next(CsvRecord *record)
     return true;
 }
 
+// Finds the field's end in one pass over its bytes, then moves the position past them:
+// a plain field holds no line break, so only the column moves.
 bool CsvReader::readPlain(std::string *text)
 {
     const size_t start = m_pos;
-    while (!atEnd() && peek() != ',' && !atLineEnd()) {
-        if (peek() == '"')
-            return fail(m_here, "quote in a field that does not start with a quote");
-        if (peek() == '\r')
-            return fail(m_here, "carriage return outside quotes and not before a line feed");
-        advance();
+    size_t end = start;
+    for (; end < m_data.size(); ++end) {
+        const char c = m_data[end];
+        if (c == ',' || c == '\n' || c == '"' || c == '\r')
+            break;
     }
-    text->assign(m_data.substr(start, m_pos - start));
+    for (size_t i = start; i < end; ++i)
+        m_here.column += !isContinuationByte(m_data[i]);
+    m_pos = end;
+    if (peek() == '"')
+        return fail(m_here, "quote in a field that does not start with a quote");
+    if (peek() == '\r' && peek(1) != '\n')
+        return fail(m_here, "carriage return outside quotes and not before a line feed");
+    text->assign(m_data.substr(start, end - start));
     return true;
 }
 

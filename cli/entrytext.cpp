@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include "model/phoneticsymbols.h"
+#include "platform/gbktable.h"
 #include "platform/textcodec.h"
 
 namespace EntryText {
@@ -121,10 +122,12 @@ bool findCharacterNotInGbk(const QString &text, TextProblem *problem)
 
 bool gbkToUtf8(const std::string &gbk, std::string *utf8)
 {
+    utf8->clear();
+    if (GbkTable::decodeToUtf8(gbk, utf8))
+        return true;
     const QString text = TextCodec::fromGbk(gbk);
     *utf8 = toStd(text);
-    std::string back;
-    return TextCodec::toGbk(text, &back) && back == gbk;
+    return TextCodec::encodesExactly(text, gbk);
 }
 
 std::string codesToUtf8(const std::string &codes)
@@ -134,6 +137,8 @@ std::string codesToUtf8(const std::string &codes)
 
 bool utf8ToGbk(std::string_view utf8, std::string *gbk, TextProblem *problem)
 {
+    if (GbkTable::encodeUtf8(utf8, gbk))
+        return true;
     QString text;
     if (!decodeUtf8(utf8, &text))
         return invalidUtf8(utf8, text, problem);

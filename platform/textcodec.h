@@ -13,6 +13,9 @@ QString fromGbk(const char *bytes, qsizetype size);
 
 // False when GBK cannot encode the text; out is then left unchanged.
 bool toGbk(const QString &text, std::string *out);
+// True when text, decoded from gbk, encodes back to exactly those bytes: the bytes were
+// GBK through and through.
+bool encodesExactly(const QString &text, const std::string &gbk);
 
 // One of the program's own texts, written in the source as UTF-8, in GBK for the library's
 // side: header templates, footer texts. They are all GBK text.
