@@ -59,7 +59,7 @@ void BM_BaselineMemmem(benchmark::State &state)
 {
     std::string bytes;
     for (const auto &item : library().m_wordLib.m_wordList)
-        bytes += item->word() + '\n' + item->phonetic() + '\n' + item->meaning() + '\n';
+        bytes += item->GetWord() + '\n' + item->GetPhonetic() + '\n' + item->GetMeaning() + '\n';
     for (auto _ : state) {
         const void *hit = memmem(bytes.data(), bytes.size(), "zqx", 3);
         benchmark::DoNotOptimize(hit);

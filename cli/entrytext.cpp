@@ -120,7 +120,7 @@ bool findCharacterNotInGbk(const QString &text, TextProblem *problem)
 
 } // namespace
 
-bool gbkToUtf8(const std::string &gbk, std::string *utf8)
+bool gbkToUtf8(std::string_view gbk, std::string *utf8)
 {
     utf8->clear();
     if (GbkTable::decodeToUtf8(gbk, utf8))
@@ -130,7 +130,7 @@ bool gbkToUtf8(const std::string &gbk, std::string *utf8)
     return TextCodec::encodesExactly(text, gbk);
 }
 
-std::string codesToUtf8(const std::string &codes)
+std::string codesToUtf8(std::string_view codes)
 {
     return toStd(QString::fromLatin1(codes.data(), qsizetype(codes.size())));
 }
@@ -168,7 +168,7 @@ bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem
     return true;
 }
 
-std::string phoneticToUtf8(const std::string &codes, PhoneticForm form)
+std::string phoneticToUtf8(std::string_view codes, PhoneticForm form)
 {
     return form == PhoneticForm::Symbols ? PhoneticSymbols::toSymbols(codes) : codesToUtf8(codes);
 }

@@ -15,9 +15,9 @@ namespace EntryText {
 enum class PhoneticForm { Codes, Symbols };
 
 // False when some bytes are not GBK; they are then replaced by U+FFFD.
-bool gbkToUtf8(const std::string &gbk, std::string *utf8);
-std::string codesToUtf8(const std::string &codes);
-std::string phoneticToUtf8(const std::string &codes, PhoneticForm form);
+bool gbkToUtf8(std::string_view gbk, std::string *utf8);
+std::string codesToUtf8(std::string_view codes);
+std::string phoneticToUtf8(std::string_view codes, PhoneticForm form);
 
 // Why a text cannot be converted: a short phrase without the column's name, naming the
 // character it is about, and that character's byte offset in the UTF-8 text.

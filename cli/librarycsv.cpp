@@ -23,7 +23,7 @@ std::string headerText()
     return text;
 }
 
-std::string textField(const std::string &gbk, const char *column, size_t entry,
+std::string textField(std::string_view gbk, const char *column, size_t entry,
                       std::vector<std::string> *warnings)
 {
     std::string utf8;

@@ -32,7 +32,7 @@ std::string build(const WordList &words)
 {
     std::string out(streamSize(words), '\0');
     char *at = out.data();
-    const auto put = [&at](char tag, const std::string &content) {
+    const auto put = [&at](char tag, std::string_view content) {
         *at++ = kMark;
         *at++ = tag;
         std::memcpy(at, content.data(), content.size());

@@ -55,9 +55,9 @@ CWordItem *LibraryEditor::entryAt(int position) const
     return position >= 0 && size_t(position) < list.size() ? list[size_t(position)].get() : nullptr;
 }
 
-bool LibraryEditor::changesGroup(const std::string &oldWord, const std::string &newWord)
+bool LibraryEditor::changesGroup(std::string_view oldWord, std::string_view newWord)
 {
-    const auto key = [](const std::string &word) { return word.empty() ? std::string("1") : word.substr(0, 1); };
+    const auto key = [](std::string_view word) { return word.empty() ? std::string_view("1") : word.substr(0, 1); };
     return !GbkText::equalsIgnoringCase(key(oldWord), key(newWord));
 }
 
@@ -125,7 +125,7 @@ LibraryEditor::Result LibraryEditor::setText(int position, EntryStream::Field fi
         return Result::TextNotStorable;
     if (field == EntryStream::Field::Word)
         return storeWord(position, text);
-    const std::string &old = field == EntryStream::Field::Phonetic ? item->phonetic() : item->meaning();
+    const std::string_view old = field == EntryStream::Field::Phonetic ? item->phonetic() : item->meaning();
     if (text == old)
         return Result::Unchanged;
     if (field == EntryStream::Field::Phonetic)
@@ -139,7 +139,7 @@ LibraryEditor::Result LibraryEditor::setText(int position, EntryStream::Field fi
 
 // A word whose first letter moves the entry to another group is reported before and after
 // the change, so that whoever files entries by that letter can find the old place.
-void LibraryEditor::changeEntry(int position, const std::string &newWord, const std::function<void()> &change)
+void LibraryEditor::changeEntry(int position, std::string_view newWord, const std::function<void()> &change)
 {
     const bool refile = changesGroup(entryAt(position)->word(), newWord);
     if (refile)

@@ -54,12 +54,12 @@ public:
 
     // True when changing the word from one text to the other moves the entry to another
     // letter group: their first bytes differ, ignoring case (an empty word counts as "1").
-    static bool changesGroup(const std::string &oldWord, const std::string &newWord);
+    static bool changesGroup(std::string_view oldWord, std::string_view newWord);
 
 private:
     CWordItem *entryAt(int position) const;
     Result storeWord(int position, const std::string &word);
-    void changeEntry(int position, const std::string &newWord, const std::function<void()> &change);
+    void changeEntry(int position, std::string_view newWord, const std::function<void()> &change);
     template <class Call>
     void notify(Call call);
 

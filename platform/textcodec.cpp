@@ -43,12 +43,12 @@ QString fromGbk(const char *bytes, qsizetype size)
     return text + rest;
 }
 
-QString fromGbk(const std::string &bytes)
+QString fromGbk(std::string_view bytes)
 {
     return fromGbk(bytes.data(), qsizetype(bytes.size()));
 }
 
-bool encodesExactly(const QString &text, const std::string &gbk)
+bool encodesExactly(const QString &text, std::string_view gbk)
 {
     std::string bytes;
     if (GbkTable::encode(text, &bytes))

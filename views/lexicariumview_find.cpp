@@ -44,7 +44,7 @@ int editorPosition(const CWordItem &item, int field, size_t offset)
 {
     if (field == 2)
         return int(QString::fromStdString(PhoneticSymbols::toSymbols(item.phonetic().substr(0, offset))).size());
-    const std::string &text = field == 1 ? item.word() : item.meaning();
+    const std::string_view text = field == 1 ? item.word() : item.meaning();
     return int(TextCodec::fromGbk(text.substr(0, offset)).size());
 }
 

@@ -24,7 +24,7 @@ LibraryTreeModel::LibraryTreeModel(QObject *parent) : QAbstractItemModel(parent)
         m_groups[size_t(g)].prefix = g < 26 ? std::string(1, char('A' + g)) + "    " : kOthersPrefix;
 }
 
-int LibraryTreeModel::groupOf(const std::string &word)
+int LibraryTreeModel::groupOf(std::string_view word)
 {
     const char key = word.empty() ? '1' : word[0];
     if (key >= 'a' && key <= 'z')
@@ -42,7 +42,7 @@ void LibraryTreeModel::build(const std::string &libraryName,
     for (Group &group : m_groups)
         group.words.clear();
     for (const auto &item : words)
-        m_groups[size_t(groupOf(item->word()))].words.push_back({item.get(), item->word()});
+        m_groups[size_t(groupOf(item->word()))].words.push_back({item.get(), std::string(item->word())});
     m_bBuilt = true;
     endResetModel();
 }
@@ -64,7 +64,7 @@ bool LibraryTreeModel::AddWordNode(CWordItem *item)
     Group &group = m_groups[size_t(g)];
     const int row = int(group.words.size());
     beginInsertRows(groupIndex(g), row, row);
-    group.words.push_back({item, item->word()});
+    group.words.push_back({item, std::string(item->word())});
     endInsertRows();
     relabelGroup(g);
     return true;

@@ -32,7 +32,7 @@ public:
 
     // The group an entry with this word is filed under: its first byte, ignoring case, or
     // "其余" for anything but a letter (an empty word included).
-    static int groupOf(const std::string &word);
+    static int groupOf(std::string_view word);
 
     bool AddWordNode(CWordItem *item);
     bool RemoveWordNode(CWordItem *item);

@@ -469,7 +469,7 @@ protected:
     {
         std::string out;
         for (const auto &item : doc()->m_wordLib.m_wordList)
-            out += (out.empty() ? "" : " ") + item->word();
+            out += (out.empty() ? "" : " ") + item->GetWord();
         return out;
     }
     std::string gridState() const

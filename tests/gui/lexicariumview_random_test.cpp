@@ -261,7 +261,7 @@ public:
             entries.push_back(randomEntry());
         h.open(entries);
         for (const auto &item : h.doc.m_wordLib.m_wordList) {
-            m.entries.push_back({item.get(), item->word(), item->phonetic(), item->meaning(), item->GetLesson()});
+            m.entries.push_back({item.get(), item->GetWord(), item->GetPhonetic(), item->GetMeaning(), item->GetLesson()});
             m_inTree.insert(item.get());
         }
         h.recorder.onMessage = [this](int message, quintptr, quintptr lParam) {

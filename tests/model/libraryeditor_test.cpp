@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    std::string word(int p) const { return "'" + m_lib.m_wordList[size_t(p)]->word() + "'"; }
+    std::string word(int p) const { return "'" + m_lib.m_wordList[size_t(p)]->GetWord() + "'"; }
     void add(const std::string &line) { m_log += (m_log.empty() ? "" : ", ") + line; }
 
     const CWordLib &m_lib;
@@ -65,7 +65,7 @@ protected:
     {
         std::string out;
         for (const auto &item : doc.m_wordLib.m_wordList)
-            out += (out.empty() ? "" : " ") + ("'" + item->word() + "'");
+            out += (out.empty() ? "" : " ") + ("'" + item->GetWord() + "'");
         return out;
     }
 

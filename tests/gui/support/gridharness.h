@@ -45,7 +45,7 @@ inline std::vector<Entry> numbered(int count)
 }
 
 // Printable ASCII as it is, every other byte as \xHH.
-inline std::string escaped(const std::string &bytes)
+inline std::string escaped(std::string_view bytes)
 {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;

@@ -19,7 +19,7 @@ inline std::string dump(const CWordLib &lib)
 {
     std::string out;
     for (const auto &item : lib.m_wordList)
-        out += item->word() + "|" + item->phonetic() + "|" + item->meaning() + "|"
+        out += item->GetWord() + "|" + item->GetPhonetic() + "|" + item->GetMeaning() + "|"
             + std::to_string(item->GetLesson()) + "\n";
     return out;
 }
