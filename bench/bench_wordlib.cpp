@@ -324,6 +324,33 @@ void BM_BaselineReadSplit(benchmark::State &state)
     setFileCounters(state);
 }
 
+// Freeing a loaded library: what closing it or opening another costs.
+void BM_Free(benchmark::State &state)
+{
+    const std::string &path = library().file.path();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lib = std::make_unique<CWordLib>();
+        lib->Reset();
+        lib->SetPathName(path);
+        lib->Load();
+        state.ResumeTiming();
+        lib.reset();
+    }
+}
+
+// The same for the baseline's split fields.
+void BM_BaselineFree(benchmark::State &state)
+{
+    const std::string &path = library().file.path();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fields = std::make_unique<std::vector<std::string>>(readAndSplit(path));
+        state.ResumeTiming();
+        fields.reset();
+    }
+}
+
 void BM_Save(benchmark::State &state)
 {
     const auto place = Place(state.range(0));
@@ -414,6 +441,8 @@ BENCHMARK(BM_LoadedMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 BENCHMARK(BM_BaselineMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BaselineReadSplit)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Free)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BaselineFree)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(Disk)->Arg(Tmpfs);
 BENCHMARK(BM_BaselineWrite)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(Disk)->Arg(Tmpfs);
 BENCHMARK(BM_BaselineWriteNoSync)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(Disk);

@@ -175,11 +175,10 @@ void CLexicariumView::DeleteSelection()
 {
     if (m_selection.isEmpty())
         return;
-    m_selection.sortAscending();
     std::vector<int> positions;
     positions.reserve(size_t(m_selection.size()));
     int lastRow = 0;
-    for (int row : m_selection.rows()) {
+    for (int row : m_selection.ascending()) {
         if (entryAt(row)) {
             positions.push_back(row - 1);
             lastRow = std::max(lastRow, row);

@@ -10,8 +10,7 @@ std::vector<size_t> CLexicariumView::selectedPositions() const
 {
     std::vector<size_t> positions;
     positions.reserve(size_t(m_selection.size()));
-    for (int row : m_selection.rows())
-        positions.push_back(size_t(row - 1));
+    m_selection.forEach([&positions](int row) { positions.push_back(size_t(row - 1)); });
     return positions;
 }
 

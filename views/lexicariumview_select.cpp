@@ -82,8 +82,7 @@ void CLexicariumView::ClearSelection(bool repaint)
         if (m_selection.size() > visibleRows) {
             viewport()->update();
         } else {
-            for (int row : m_selection.rows())
-                viewport()->update(viewportRowRect(row));
+            m_selection.forEach([this](int row) { viewport()->update(viewportRowRect(row)); });
         }
     }
     m_selection.clear();
@@ -92,8 +91,7 @@ void CLexicariumView::ClearSelection(bool repaint)
 void CLexicariumView::SelectAll()
 {
     m_selection.clear();
-    for (int row = 1; row <= entryCount(); ++row)
-        m_selection.pushBack(row);
+    m_selection.pushBackRange(1, entryCount());
     sendSelectionCount();
     viewport()->update();
 }

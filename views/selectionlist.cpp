@@ -2,31 +2,93 @@
 
 #include <algorithm>
 
+bool SelectionList::inSegments(int row) const
+{
+    for (const Segment &segment : m_tail) {
+        if (row >= segment.first && row <= segment.last)
+            return !m_holes.count(row);
+    }
+    return false;
+}
+
+bool SelectionList::contains(int row) const
+{
+    return m_frontMembers.count(row) != 0 || inSegments(row);
+}
+
 void SelectionList::pushFront(int row)
 {
-    if (m_members.insert(row).second)
-        m_rows.push_front(row);
+    if (contains(row))
+        return;
+    m_front.push_front(row);
+    m_frontMembers.insert(row);
+    ++m_nSize;
 }
 
 void SelectionList::pushBack(int row)
 {
-    if (m_members.insert(row).second)
-        m_rows.push_back(row);
+    pushBackRange(row, row);
+}
+
+// Rows already selected are left where they are; the rest join as one or more segments. A
+// row taken out of a range earlier goes back to its place in that range.
+void SelectionList::pushBackRange(int first, int last)
+{
+    if (first > last)
+        return;
+    if (m_nSize == 0) {
+        clear();
+        m_tail.push_back({first, last});
+        m_nSize = last - first + 1;
+        return;
+    }
+    int start = first;
+    for (int row = first; row <= last + 1; ++row) {
+        if (row <= last && !m_frontMembers.count(row) && m_holes.erase(row)) {
+            ++m_nSize;   // back in its range
+        } else if (row <= last && !contains(row)) {
+            continue;
+        }
+        if (start < row) {
+            m_tail.push_back({start, row - 1});
+            m_nSize += row - start;
+        }
+        start = row + 1;
+    }
 }
 
 void SelectionList::remove(int row)
 {
-    if (m_members.erase(row))
-        m_rows.erase(std::find(m_rows.begin(), m_rows.end(), row));
+    if (m_frontMembers.erase(row)) {
+        m_front.erase(std::find(m_front.begin(), m_front.end(), row));
+        --m_nSize;
+    } else if (inSegments(row)) {
+        m_holes.insert(row);
+        --m_nSize;
+    }
 }
 
 void SelectionList::clear()
 {
-    m_rows.clear();
-    m_members.clear();
+    m_front.clear();
+    m_frontMembers.clear();
+    m_tail.clear();
+    m_holes.clear();
+    m_nSize = 0;
 }
 
-void SelectionList::sortAscending()
+std::vector<int> SelectionList::ordered() const
 {
-    std::sort(m_rows.begin(), m_rows.end());
+    std::vector<int> rows;
+    rows.reserve(size_t(m_nSize));
+    forEach([&rows](int row) { rows.push_back(row); });
+    return rows;
+}
+
+std::vector<int> SelectionList::ascending() const
+{
+    std::vector<int> rows = ordered();
+    if (!std::is_sorted(rows.begin(), rows.end()))
+        std::sort(rows.begin(), rows.end());
+    return rows;
 }

@@ -6,22 +6,53 @@
 
 // The selected entries as 1-based rows, in the order that carries meaning: a click puts
 // its row at the head, Select All and selecting on request append at the tail. No row
-// appears twice. Membership is a hash lookup, so painting stays fast with many rows.
+// appears twice. Select All is kept as one range, so that selecting a million rows costs
+// no memory; rows taken out of a range are remembered as holes. Membership stays a hash
+// lookup or two, so painting stays fast.
 class SelectionList
 {
 public:
-    bool contains(int row) const { return m_members.count(row) != 0; }
-    int size() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.empty(); }
-    const std::deque<int> &rows() const { return m_rows; }
+    bool contains(int row) const;
+    int size() const { return m_nSize; }
+    bool isEmpty() const { return m_nSize == 0; }
 
     void pushFront(int row);
     void pushBack(int row);
+    // Appends every row from first to last that is not selected yet.
+    void pushBackRange(int first, int last);
     void remove(int row);
     void clear();
-    void sortAscending();
+
+    // Calls visit(row) for every row in order.
+    template <class Visit>
+    void forEach(Visit visit) const;
+    std::vector<int> ordered() const;
+    std::vector<int> ascending() const;
 
 private:
-    std::deque<int> m_rows;
-    std::unordered_set<int> m_members;
+    struct Segment
+    {
+        int first;
+        int last;
+    };
+    bool inSegments(int row) const;
+
+    std::deque<int> m_front;                 // clicked rows, the latest first
+    std::unordered_set<int> m_frontMembers;
+    std::vector<Segment> m_tail;             // appended rows and ranges, in order
+    std::unordered_set<int> m_holes;         // rows of m_tail taken out again
+    int m_nSize = 0;
 };
+
+template <class Visit>
+void SelectionList::forEach(Visit visit) const
+{
+    for (int row : m_front)
+        visit(row);
+    for (const Segment &segment : m_tail) {
+        for (int row = segment.first; row <= segment.last; ++row) {
+            if (m_holes.empty() || !m_holes.count(row))
+                visit(row);
+        }
+    }
+}

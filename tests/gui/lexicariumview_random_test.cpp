@@ -675,7 +675,7 @@ private:
         if (v.rowCount() != n + 1)
             bad << "rows " << v.rowCount() << " for " << n << " entries; ";
         std::set<int> distinct;
-        for (int r : v.selection().rows()) {
+        for (int r : v.selection().ordered()) {
             if (r < 1 || r > n)
                 bad << "selected row " << r << " outside 1.." << n << "; ";
             if (!distinct.insert(r).second)

@@ -112,7 +112,7 @@ inline std::string focusDump(const CLexicariumView &view)
 inline std::string selectionDump(const CLexicariumView &view)
 {
     std::vector<std::string> rows;
-    for (int row : view.selection().rows())
+    for (int row : view.selection().ordered())
         rows.push_back(std::to_string(row));
     return "[" + join(rows, " ") + "]";
 }
