@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "views/celledit.h"
 #include "views/lexicariumview.h"
+#include "views/wordclipboard.h"
 
 bool CLexicariumView::handlesCommand(int id) const
 {
@@ -38,11 +39,14 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_WORD_INSERT: return m_nCurRow > 0;
     case ID_WORD_DELETE: return !m_selection.isEmpty();
     case ID_EDIT_SELECT_ALL: return entryCount() > 0;
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT: return !m_selection.isEmpty();
+    case ID_EDIT_PASTE: return WordClipboard::offersEntries() || WordClipboard::offersText();
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
     case ID_FILE_PAGE_SETUP:
     case ID_LIBRARY_INFO: return true;
-    default: return false;   // the clipboard and find come later
+    default: return false;   // find comes later
     }
 }
 
@@ -53,6 +57,9 @@ void CLexicariumView::onCommand(int id)
     case ID_WORD_INSERT: InsertItem(Where::AfterCurrent); break;
     case ID_WORD_DELETE: DeleteSelection(); break;
     case ID_EDIT_SELECT_ALL: SelectAll(); break;
+    case ID_EDIT_COPY: CopySelection(); break;
+    case ID_EDIT_CUT: CutSelection(); break;
+    case ID_EDIT_PASTE: PasteItems(); break;
     case ID_FILE_PRINT: OnFilePrint(); break;
     case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
     case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;

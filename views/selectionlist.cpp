@@ -30,3 +30,13 @@ void SelectionList::sortAscending()
 {
     std::sort(m_rows.begin(), m_rows.end());
 }
+
+void SelectionList::shiftRowsAfter(int row, int count)
+{
+    m_members.clear();
+    for (int &r : m_rows) {
+        if (r > row)
+            r += count;
+        m_members.insert(r);
+    }
+}

@@ -20,6 +20,9 @@ public:
     void remove(int row);
     void clear();
     void sortAscending();
+    // After entries were put in after row: the rows below it move down by count, so that
+    // each still names the entry it named before. The order stays.
+    void shiftRowsAfter(int row, int count);
 
 private:
     std::deque<int> m_rows;
