@@ -6,8 +6,8 @@
 
 namespace WordClipboard {
 
-const char kMimeType[] = "application/x-lexicarium-words";
 const char kFormatName[] = "Lexicarium words item format";
+const char kMimeType[] = "application/x-lexicarium-words";
 
 namespace {
 
@@ -18,19 +18,15 @@ const QMimeData *current()
 
 } // namespace
 
-QString blockType()
+QString mimeType()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(kFormatName));
-#else
     return QLatin1String(kMimeType);
-#endif
 }
 
 bool offersEntries()
 {
     const QMimeData *data = current();
-    return data && data->hasFormat(blockType());
+    return data && data->hasFormat(mimeType());
 }
 
 bool offersText()
@@ -47,7 +43,7 @@ bool offersOnlyText()
 void put(const std::string &block, const QString &text)
 {
     auto *data = new QMimeData;
-    data->setData(blockType(), QByteArray(block.data(), qsizetype(block.size())));
+    data->setData(mimeType(), QByteArray(block.data(), qsizetype(block.size())));
     data->setText(text);
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
@@ -55,9 +51,9 @@ void put(const std::string &block, const QString &text)
 bool entries(std::string *block)
 {
     const QMimeData *data = current();
-    if (!data || !data->hasFormat(blockType()))
+    if (!data || !data->hasFormat(mimeType()))
         return false;
-    const QByteArray bytes = data->data(blockType());
+    const QByteArray bytes = data->data(mimeType());
     block->assign(bytes.constData(), size_t(bytes.size()));
     return true;
 }

@@ -8,14 +8,10 @@
 // or two libraries in one, exchange entries through the block.
 namespace WordClipboard {
 
-// The entries' format as the clipboard names it.
-extern const char kMimeType[];
-// The format's name as the program has always registered it with the system clipboard.
+// The entries' format: its name, and the MIME type that the clipboard knows it by.
 extern const char kFormatName[];
-
-// The type the block is put under here: the format's registered name on Windows, where
-// clipboard formats are named so, and the MIME type everywhere else.
-QString blockType();
+extern const char kMimeType[];
+QString mimeType();
 
 bool offersEntries();
 bool offersText();

@@ -69,7 +69,7 @@ TEST_F(ClipboardInProgramTest, EnablingFollowsTheSelectionAndTheClipboard)
     QApplication::clipboard()->setMimeData(image);
     EXPECT_EQ(enabledCommands(), "cut copy");
     auto *entries = new QMimeData;
-    entries->setData(WordClipboard::blockType(), QByteArray("\0\0\0\0", 4));
+    entries->setData(WordClipboard::mimeType(), QByteArray("\0\0\0\0", 4));
     QApplication::clipboard()->setMimeData(entries);
     EXPECT_EQ(enabledCommands(), "cut copy paste");
 

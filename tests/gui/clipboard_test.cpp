@@ -46,7 +46,7 @@ void putOnClipboard(const std::optional<std::string> &block, const std::optional
 {
     auto *data = new QMimeData;
     if (block)
-        data->setData(WordClipboard::blockType(), QByteArray(block->data(), qsizetype(block->size())));
+        data->setData(WordClipboard::mimeType(), QByteArray(block->data(), qsizetype(block->size())));
     if (text)
         data->setText(*text);
     QApplication::clipboard()->setMimeData(data);
@@ -63,10 +63,10 @@ std::string clipboardDump()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     std::string out = "block ";
-    if (!data || !data->hasFormat(WordClipboard::blockType())) {
+    if (!data || !data->hasFormat(WordClipboard::mimeType())) {
         out += "none";
     } else {
-        const QByteArray bytes = data->data(WordClipboard::blockType());
+        const QByteArray bytes = data->data(WordClipboard::mimeType());
         EntryStream::WordList read;
         ClipboardBlock::Problem problem;
         if (!ClipboardBlock::read(std::string(bytes.constData(), size_t(bytes.size())), &read, &problem)) {
@@ -167,7 +167,7 @@ TEST(GridClipboard, CopyGivesTheBytesOfTheBlock)
     GridHarness h;
     h.open({{"ab", "", "c", 3}, {"\xC6\xBB\xB9\xFB", "5Apl", "n.", 65535}});
     h.run(script("click 1 1; $copy"));
-    const QByteArray one = QApplication::clipboard()->mimeData()->data(WordClipboard::blockType());
+    const QByteArray one = QApplication::clipboard()->mimeData()->data(WordClipboard::mimeType());
     EXPECT_EQ(one.toHex(' ').toStdString(), "01 00 00 00 61 62 00 00 63 00 03 00");
     // A GBK word travels byte for byte, and comes back unchanged.
     h.run(script("click 2 1; $copy; $paste"));
@@ -365,7 +365,7 @@ TEST(GridClipboard, TheBlockCarriesEntriesExactlyAndWinsOverText)
     EXPECT_EQ(to.entriesDump(true), "even|9i:vn|\\xE6:7");
 
     putEntries({{"block", "", "", 1}});
-    const QByteArray block = QApplication::clipboard()->mimeData()->data(WordClipboard::blockType());
+    const QByteArray block = QApplication::clipboard()->mimeData()->data(WordClipboard::mimeType());
     putOnClipboard(std::string(block.constData(), size_t(block.size())), QStringLiteral("text\t\t\t2"));
     to.run(script("$paste"));
     EXPECT_EQ(to.entriesDump(), "even:7 block:1");
