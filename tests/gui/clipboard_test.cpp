@@ -230,6 +230,20 @@ text 'w1\x09p1\x09m1\x091\x0A')"},
     runCases(std::begin(cases), std::end(cases));
 }
 
+// Select All in a library of three, paste after entry 7 of another library of ten.
+TEST(GridClipboard, ThreeEntriesPastedAfterSevenOfTenBecomeEightToTen)
+{
+    GridHarness from;
+    from.open({{"x1", "", "", 1}, {"x2", "", "", 2}, {"x3", "", "", 3}});
+    from.run(script("cmd 32774; $copy"));
+    GridHarness to;
+    to.open(numbered(10));
+    to.run(script("click 7 1; mark; $paste"));
+    EXPECT_EQ(to.entriesDump(), "w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 x1:1 x2:2 x3:3 w8:8 w9:9 w10:10");
+    EXPECT_EQ(to.messagesDump(), "tree +'x1', +'x2', +'x3'\nstatus pos - | sel -");
+    EXPECT_EQ(to.editorDump(), "7/1 'w7'");
+}
+
 TEST(GridClipboard, PasteIntoAnEmptyLibraryMakesEntriesOneToN)
 {
     putEntries({{"x", "", "", 1}, {"y", "", "", 2}, {"z", "", "", 3}});
