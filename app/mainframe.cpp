@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QMenuBar>
@@ -53,6 +54,8 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { onFocusChanged(now); });
     connect(rightPane(), &CLexicariumView::commandStateChanged, this, &CMainFrame::updateCommands);
+    // Paste is offered while the clipboard holds something to paste, whoever put it there.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::updateCommands);
     rightPane()->setHandOverQuery([this] { return takeHandOver(); });
     updateCommands();
 }

@@ -1,14 +1,17 @@
 // Writes the seed files of the .bwl fuzzer into the directory given on the command line:
-// well-formed libraries saved by the model, and damaged copies of them.
+// well-formed libraries saved by the model, and damaged copies of them; and into its
+// folder clipboard/ blocks of entries as the clipboard carries them, whole and damaged.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "model/clipboardblock.h"
 #include "model/worditem.h"
 #include "model/wordlib.h"
 
@@ -110,6 +113,37 @@ bool damagedSeeds()
     return ok;
 }
 
+std::string blockOf(const CWordLib &lib)
+{
+    std::vector<const CWordItem *> items;
+    for (const auto &item : lib.m_wordList)
+        items.push_back(item.get());
+    return ClipboardBlock::build(items);
+}
+
+bool clipboardSeeds()
+{
+    std::error_code error;
+    std::filesystem::create_directories(pathOf("clipboard"), error);
+    CWordLib lib;
+    lib.Reset();
+    bool ok = writeFile(pathOf("clipboard/empty.block"), blockOf(lib));
+    addEntry(lib, "ab", "", "c", 3);
+    ok = writeFile(pathOf("clipboard/example.block"), blockOf(lib)) && ok;
+    lib.Reset();
+    addGbkEntries(lib);
+    const std::string gbk = blockOf(lib);
+    ok = writeFile(pathOf("clipboard/gbk.block"), gbk) && ok;
+    ok = writeFile(pathOf("clipboard/padded.block"), gbk + std::string(16, '\0')) && ok;
+    ok = writeFile(pathOf("clipboard/cut.block"), gbk.substr(0, gbk.size() - 3)) && ok;
+    ok = writeFile(pathOf("clipboard/negative.block"), std::string(4, '\xFF')) && ok;
+    lib.Reset();
+    addEntry(lib, "a$b", "", "", 1);
+    addEntry(lib, "lesson", "", "", 0x2400);
+    ok = writeFile(pathOf("clipboard/unstorable.block"), blockOf(lib)) && ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,6 +153,6 @@ int main(int argc, char **argv)
         return 2;
     }
     g_dir = argv[1];
-    const bool ok = wellFormedSeeds() && damagedSeeds();
+    const bool ok = wellFormedSeeds() && damagedSeeds() && clipboardSeeds();
     return ok ? 0 : 1;
 }

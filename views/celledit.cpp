@@ -7,6 +7,7 @@
 
 #include "platform/messages.h"
 #include "ui/phonetictyping.h"
+#include "views/wordclipboard.h"
 
 CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view(view)
 {
@@ -37,12 +38,19 @@ bool CCellEdit::isProgramAccelerator(const QKeyCombination &key) const
     return false;
 }
 
+bool CCellEdit::leavesKeyToProgram(const QKeyEvent *key) const
+{
+    if (!isProgramAccelerator(key->keyCombination()))
+        return false;
+    return !(key->matches(QKeySequence::Paste) && WordClipboard::offersOnlyText());
+}
+
 bool CCellEdit::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         // Declining the override lets the main window's accelerator take the key.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (isProgramAccelerator(key->keyCombination())) {
+        if (leavesKeyToProgram(key)) {
             event->ignore();
             return true;
         }
@@ -64,7 +72,7 @@ void CCellEdit::keyPressEvent(QKeyEvent *event)
         return;
     // A program key whose command is disabled arrives here: it must not act on the text,
     // and undo has no place in the editor at all.
-    if (isProgramAccelerator(event->keyCombination())) {
+    if (leavesKeyToProgram(event)) {
         event->accept();
         return;
     }

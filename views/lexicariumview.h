@@ -64,6 +64,12 @@ public:
     void SelectAll();
     // Makes row the current and only selected entry and starts editing its word.
     void SelectItem(int row);
+    // Puts the selected entries on the clipboard in the selection's order; false when
+    // nothing was put there.
+    bool CopySelection();
+    void CutSelection();
+    // Inserts the clipboard's entries after the current entry, or at the end without one.
+    void PasteItems();
 
     // Digits only; an empty text is 0. False for anything else or for a value above 65535.
     static bool ParseLesson(const std::string &text, uint16_t *value);
@@ -179,6 +185,9 @@ private:
     void onFindTextReplace(const QString &replacement);
     int findEntry(const CWordItem &pattern, int mask) const;
     void showFindNotice(SearchNotice notice);
+    // Clipboard
+    bool readPastedEntries(EntryStream::WordList *entries);
+    void insertPasted(EntryStream::WordList entries);
     // Changes of the library, whoever made them
     void entriesInserted(int first, int count) override;
     void entriesAboutToBeRemoved(const std::vector<int> &positions) override;

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "views/celledit.h"
 #include "views/lexicariumview.h"
+#include "views/wordclipboard.h"
 
 bool CLexicariumView::handlesCommand(int id) const
 {
@@ -40,6 +41,9 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_WORD_INSERT: return m_nCurRow > 0;
     case ID_WORD_DELETE: return !m_selection.isEmpty();
     case ID_EDIT_SELECT_ALL: return entryCount() > 0;
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT: return !m_selection.isEmpty();
+    case ID_EDIT_PASTE: return WordClipboard::offersEntries() || WordClipboard::offersText();
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
     case ID_FILE_PAGE_SETUP:
@@ -47,7 +51,7 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_FIND_TEXT:
     case ID_FIND_WORD:
     case ID_GOTO_WORD: return true;
-    default: return false;   // the clipboard comes later
+    default: return false;
     }
 }
 
@@ -58,6 +62,9 @@ void CLexicariumView::onCommand(int id)
     case ID_WORD_INSERT: InsertItem(Where::AfterCurrent); break;
     case ID_WORD_DELETE: DeleteSelection(); break;
     case ID_EDIT_SELECT_ALL: SelectAll(); break;
+    case ID_EDIT_COPY: CopySelection(); break;
+    case ID_EDIT_CUT: CutSelection(); break;
+    case ID_EDIT_PASTE: PasteItems(); break;
     case ID_FILE_PRINT: OnFilePrint(); break;
     case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
     case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;

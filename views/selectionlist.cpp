@@ -92,3 +92,29 @@ std::vector<int> SelectionList::ascending() const
         std::sort(rows.begin(), rows.end());
     return rows;
 }
+
+// A range across the row splits in two, so that its rows keep their entries and their order.
+void SelectionList::shiftRowsAfter(int row, int count)
+{
+    const auto shifted = [row, count](int r) { return r > row ? r + count : r; };
+    std::unordered_set<int> frontMembers;
+    for (int &r : m_front) {
+        r = shifted(r);
+        frontMembers.insert(r);
+    }
+    m_frontMembers = std::move(frontMembers);
+    std::vector<Segment> tail;
+    for (const Segment &segment : m_tail) {
+        if (segment.first <= row && segment.last > row) {
+            tail.push_back({segment.first, row});
+            tail.push_back({row + 1 + count, segment.last + count});
+        } else {
+            tail.push_back({shifted(segment.first), shifted(segment.last)});
+        }
+    }
+    m_tail = std::move(tail);
+    std::unordered_set<int> holes;
+    for (int r : m_holes)
+        holes.insert(shifted(r));
+    m_holes = std::move(holes);
+}

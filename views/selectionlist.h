@@ -28,6 +28,9 @@ public:
     void forEach(Visit visit) const;
     std::vector<int> ordered() const;
     std::vector<int> ascending() const;
+    // After entries were put in after row: the rows below it move down by count, so that
+    // each still names the entry it named before. The order stays.
+    void shiftRowsAfter(int row, int count);
 
 private:
     struct Segment

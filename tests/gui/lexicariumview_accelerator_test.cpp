@@ -85,7 +85,7 @@ protected:
         return "entries " + entriesDump(*doc()) + "\ncur " + std::to_string(view->currentRow()) + "/"
             + std::to_string(view->currentColumn()) + " sel " + selectionDump(*view) + " editor "
             + editorDump(*view) + " marked '" + str(view->cellEditor()->selectedText()) + "' focus "
-            + focusDump(*view) + "\nclipboard '" + str(QApplication::clipboard()->text()) + "' tree "
+            + focusDump(*view) + "\nclipboard '" + escaped(str(QApplication::clipboard()->text())) + "' tree "
             + (treeLog->lines.empty() ? "-" : join(treeLog->lines, ", "));
     }
 
@@ -111,21 +111,23 @@ cur 2/1 sel [2] editor 2/1 'three' marked '' focus editor
 clipboard 'clip' tree -'two', -'four')"},
         {"Ctrl+C", R"(entries one:1 two:1 three:1 four:1 five:1
 cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
-clipboard 'clip' tree -)"},
+clipboard 'four\x09\x09\x091\x0Atwo\x09\x09\x091\x0A' tree -)"},
         {"Ctrl+Ins", R"(entries one:1 two:1 three:1 four:1 five:1
 cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
-clipboard 'clip' tree -)"},
-        {"Ctrl+X", R"(entries one:1 two:1 three:1 four:1 five:1
-cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
-clipboard 'clip' tree -)"},
-        {"Shift+Del", R"(entries one:1 two:1 three:1 four:1 five:1
-cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
-clipboard 'clip' tree -)"},
+clipboard 'four\x09\x09\x091\x0Atwo\x09\x09\x091\x0A' tree -)"},
+        {"Ctrl+X", R"(entries one:1 three:1 five:1
+cur 2/1 sel [2] editor 2/1 'three' marked '' focus editor
+clipboard 'four\x09\x09\x091\x0Atwo\x09\x09\x091\x0A' tree -'two', -'four')"},
+        {"Shift+Del", R"(entries one:1 three:1 five:1
+cur 2/1 sel [2] editor 2/1 'three' marked '' focus editor
+clipboard 'four\x09\x09\x091\x0Atwo\x09\x09\x091\x0A' tree -'two', -'four')"},
+        // With only text on the clipboard the paste keys paste into the cell, as in any
+        // text field; nothing is stored until the cell is left.
         {"Ctrl+V", R"(entries one:1 two:1 three:1 four:1 five:1
-cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+cur 4/1 sel [4 2] editor 4/1 'clip' marked '' focus editor
 clipboard 'clip' tree -)"},
         {"Shift+Ins", R"(entries one:1 two:1 three:1 four:1 five:1
-cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
+cur 4/1 sel [4 2] editor 4/1 'clip' marked '' focus editor
 clipboard 'clip' tree -)"},
         {"Ctrl+F", R"(entries one:1 two:1 three:1 four:1 five:1
 cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor

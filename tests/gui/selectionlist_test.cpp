@@ -8,7 +8,7 @@
 
 namespace {
 
-// Runs steps such as "all 1 6", "front 3", "back 9", "remove 4", "clear" and shows the
+// Runs steps such as "all 1 6", "front 3", "back 9", "remove 4", "shift 5 2", "clear" and shows the
 // rows in order with the count.
 std::string run(const std::string &steps)
 {
@@ -31,6 +31,9 @@ std::string run(const std::string &steps)
             list.remove(a);
         } else if (verb == "clear") {
             list.clear();
+        } else if (verb == "shift") {
+            in >> a >> b;
+            list.shiftRowsAfter(a, b);
         }
     }
     std::string out;
@@ -54,6 +57,10 @@ TEST(SelectionList, KeepsOrderAndMembershipThroughRangesAndHoles)
         {"all 1 3 remove 1 remove 2 remove 3 back 7", "7 #1"},
         {"all 1 1000000 clear front 9", "9 #1"},
         {"back 4 back 2 remove 4 front 6", "6 2 #2"},
+        // Entries put in after a row move the rows below it, splitting a range.
+        {"front 9 front 2 shift 5 3", "2 12 #2"},
+        {"all 1 6 remove 5 front 8 shift 3 2", "10 1 2 3 6 8 #6"},
+        {"all 1 6 shift 6 2 front 7", "7 1 2 3 4 5 6 #7"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(run(c.steps), c.expected) << c.steps;
