@@ -22,7 +22,7 @@ QLabel *StatusPanes::addPane(QStatusBar *bar, int width, const QString &objectNa
 {
     auto *label = new QLabel(bar);
     label->setObjectName(objectName);
-    label->setFixedWidth(width);
+    label->setMinimumWidth(width);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     bar->addPermanentWidget(label);
@@ -31,17 +31,28 @@ QLabel *StatusPanes::addPane(QStatusBar *bar, int width, const QString &objectNa
 
 void StatusPanes::setPosition(int row, int column)
 {
-    m_labels[Position]->setText(QStringLiteral("行 %1,列 %2").arg(row).arg(column));
+    show(Position, QStringLiteral("行 %1,列 %2").arg(row).arg(column));
 }
 
 void StatusPanes::setSelected(int count)
 {
-    m_labels[Selected]->setText(QStringLiteral("选中 %1").arg(count));
+    show(Selected, QStringLiteral("选中 %1").arg(count));
 }
 
 void StatusPanes::setTotal(int count)
 {
-    m_labels[Total]->setText(QStringLiteral("总数 %1").arg(count));
+    show(Total, QStringLiteral("总数 %1").arg(count));
+}
+
+// A pane widens to fit a longer text and keeps that width, so that the panes do not jump
+// back and forth while the numbers change.
+void StatusPanes::show(Pane pane, const QString &text)
+{
+    QLabel *label = m_labels[pane];
+    label->setText(text);
+    const int needed = label->sizeHint().width();
+    if (needed > label->minimumWidth())
+        label->setMinimumWidth(needed);
 }
 
 QString StatusPanes::text(Pane pane) const

@@ -24,6 +24,7 @@ public:
 
 private:
     QLabel *addPane(QStatusBar *bar, int width, const QString &objectName);
+    void show(Pane pane, const QString &text);
 
     QStatusBar *m_bar;
     QLabel *m_labels[PaneCount] = {};

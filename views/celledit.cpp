@@ -1,6 +1,7 @@
 #include "views/celledit.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include <limits>
@@ -113,6 +114,15 @@ bool CCellEdit::handleCellKey(QKeyEvent *event)
         break;
     case Qt::Key_Down:
         message = WM_EDIT_CELL_DOWN;
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // To the first or last entry: the grid's move. Home and End alone stay here.
+        if (ctrl && m_view) {
+            event->accept();
+            QCoreApplication::sendEvent(m_view, event);
+            return true;
+        }
         break;
     default:
         break;

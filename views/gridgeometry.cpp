@@ -1,5 +1,7 @@
 #include "views/gridgeometry.h"
 
+#include <algorithm>
+
 namespace {
 
 void widen(int &width, int d)
@@ -15,12 +17,21 @@ GridGeometry GridGeometry::fromDpi(int px, int py)
 {
     GridGeometry g;
     g.m_nRowHeight = py / 5;
-    g.m_nNumberWidth = px / 2;
+    g.m_nNumberWidth = g.m_nLeastNumberWidth = px / 2;
     g.m_nWordWidth = px;
     g.m_nPhoneticWidth = px;
     g.m_nMeaningWidth = 2 * px;
     g.m_nLessonWidth = px / 2;
     return g;
+}
+
+void GridGeometry::fitRowNumbers(int largestRow, int digitWidth)
+{
+    int digits = 1;
+    for (int n = largestRow; n >= 10; n /= 10)
+        ++digits;
+    // A digit's width of room on either side, as the button's frame needs.
+    m_nNumberWidth = std::max(m_nLeastNumberWidth, (digits + 2) * digitWidth);
 }
 
 QSize GridGeometry::scrollSize(int rows) const

@@ -45,6 +45,9 @@ public:
 
     // Moves a border by d pixels; a column it narrows keeps at least kMinColumnWidth.
     void dragBorder(int border, int d);
+    // Makes the number column wide enough for every row number up to largestRow, in digits
+    // digitWidth pixels wide, and never narrower than the resolution gives it.
+    void fitRowNumbers(int largestRow, int digitWidth);
 
     int m_nRowHeight = 0;
     int m_nNumberWidth = 0;
@@ -52,4 +55,5 @@ public:
     int m_nPhoneticWidth = 0;
     int m_nMeaningWidth = 0;
     int m_nLessonWidth = 0;
+    int m_nLeastNumberWidth = 0;
 };

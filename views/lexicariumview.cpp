@@ -1,5 +1,6 @@
 #include "views/lexicariumview.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -22,6 +23,7 @@ CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     // paintEvent fills everything it is asked to paint.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
+    fitRowNumbers();
     updateScrollSize();
     setFocusPolicy(Qt::StrongFocus);
     m_edit = new CCellEdit(this, viewport());
@@ -42,6 +44,7 @@ CLexicariumView::~CLexicariumView()
 void CLexicariumView::OnInitialUpdate()
 {
     m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
+    fitRowNumbers();
     updateScrollSize();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -63,6 +66,16 @@ void CLexicariumView::OnInitialUpdate()
     // After the window is shown: the message and the Print dialog belong on top of it.
     if (m_takeHandOver && m_takeHandOver())
         QTimer::singleShot(0, this, &CLexicariumView::startHandOver);
+}
+
+// The row numbers are drawn in the text font.
+void CLexicariumView::fitRowNumbers()
+{
+    const QFontMetrics metrics(m_fontText);
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
+    m_grid.fitRowNumbers(entryCount(), widest);
 }
 
 QPoint CLexicariumView::scrollPosition() const

@@ -119,6 +119,7 @@ protected:
 
     bool isSelected(int row) const;
     void updateScrollSize();
+    void fitRowNumbers();
     QPoint toLogical(QPoint viewportPos) const { return viewportPos + scrollPosition(); }
     // The viewport rectangle of a grid row, across the whole viewport.
     QRect viewportRowRect(int row) const;
@@ -159,6 +160,7 @@ private:
     void hideEditor();
     void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
     void ensureCellVisible(const QRect &cell);
+    bool jumpKey(QKeyEvent *event);
     void sendPosition();
     void sendSelectionCount();
     void setSingleSelection(int row);

@@ -57,6 +57,7 @@ void CLexicariumView::sendTotal()
 
 void CLexicariumView::afterRowCountChanged()
 {
+    fitRowNumbers();
     updateScrollSize();
     viewport()->update();
     sendTotal();

@@ -123,6 +123,8 @@ void CLexicariumView::setSingleSelection(int row)
 
 void CLexicariumView::keyPressEvent(QKeyEvent *event)
 {
+    if (jumpKey(event))
+        return;
     if (m_bEditing && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
         // The editor's text is not stored first: the grid's own Tab only moves it on.
         const CellMoves::Cell from{m_nCurRow, m_nCurCol};
@@ -137,6 +139,25 @@ void CLexicariumView::keyPressEvent(QKeyEvent *event)
     if (m_bEditing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         return;
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+// Ctrl+Home and Ctrl+End make the first or the last entry current, also when the editor
+// hands them on after its text; Home and End scroll the grid to its top or bottom.
+bool CLexicariumView::jumpKey(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool home = event->key() == Qt::Key_Home, end = event->key() == Qt::Key_End;
+    if (!home && !end)
+        return false;
+    if (mods != Qt::NoModifier && mods != Qt::ControlModifier)
+        return false;
+    if (mods == Qt::ControlModifier)
+        CommitEdit();
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(home ? bar->minimum() : bar->maximum());
+    if (mods == Qt::ControlModifier && entryCount() > 0)
+        selectCell(home ? 1 : entryCount(), m_nCurCol >= 1 && m_nCurCol <= 4 ? m_nCurCol : 1);
+    return true;
 }
 
 // Scrolls as little as needed to show the cell; a cell larger than the window is aligned

@@ -132,3 +132,23 @@ TEST(GridGeometry, DragBorderResizesAndKeepsAMinimumWidth)
         EXPECT_EQ(g.m_nLessonWidth, c.expected.lesson);
     }
 }
+
+namespace {
+
+// Row numbers up to a million fit their column; small libraries keep the resolution's width.
+TEST(GridGeometryNumbers, TheNumberColumnFitsTheLargestRowNumber)
+{
+    const struct { int rows; int digitWidth; int expected; } cases[] = {
+        {0, 8, 48},        {9999, 8, 48},   // four digits and their room: 48 at 96 dpi
+        {10000, 8, 56},    {1000000, 8, 72}, {1000000, 12, 108}, {2147483647, 8, 96},
+    };
+    for (const auto &c : cases) {
+        GridGeometry g = GridGeometry::fromDpi(96, 96);
+        g.fitRowNumbers(c.rows, c.digitWidth);
+        EXPECT_EQ(g.x1(), c.expected) << c.rows << " rows, digits " << c.digitWidth;
+        EXPECT_GE(g.numberRect(c.rows).width(), int(std::to_string(c.rows).size()) * c.digitWidth);
+        EXPECT_EQ(g.x2() - g.x1(), 96);   // the data columns keep their widths
+    }
+}
+
+} // namespace
