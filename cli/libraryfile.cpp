@@ -1,6 +1,7 @@
 #include "cli/libraryfile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,10 +16,26 @@
 
 namespace {
 
+// Collects the model's messages for one line of bwl's own; on a terminal it also shows
+// how far a long read or write has come, on one line of standard error that it clears
+// again. Redirected standard error gets no such line.
 class CollectingFeedback : public ModelFeedback
 {
 public:
+    explicit CollectingFeedback(std::string doing) : m_doing(std::move(doing)), m_terminal(isatty(STDERR_FILENO) == 1)
+    {
+    }
     void showMessage(const std::string &text) override { messages.push_back(text); }
+    void progress(int percent) override
+    {
+        if (m_terminal)
+            std::fprintf(stderr, "\rbwl: %s %d%%", m_doing.c_str(), percent);
+    }
+    void endWait() override
+    {
+        if (m_terminal)
+            std::fputs("\r\033[K", stderr);
+    }
 
     std::string joined() const
     {
@@ -29,6 +46,10 @@ public:
     }
 
     std::vector<std::string> messages;
+
+private:
+    std::string m_doing;
+    bool m_terminal;
 };
 
 // The feedback must not outlive the call; the library may.
@@ -84,7 +105,7 @@ bool LibraryFile::load(const std::string &path, CWordLib *library, CWordLibFileH
         Diagnostics::error(m_err, path, std::strerror(error));
         return false;
     }
-    CollectingFeedback feedback;
+    CollectingFeedback feedback("reading " + path);
     FeedbackScope scope(library, &feedback);
     library->SetPathName(path);
     if (stored) {
@@ -105,7 +126,7 @@ bool LibraryFile::load(const std::string &path, CWordLib *library, CWordLibFileH
 
 bool LibraryFile::save(CWordLib *library, const OutputFile &output)
 {
-    CollectingFeedback feedback;
+    CollectingFeedback feedback("writing " + output.path());
     FeedbackScope scope(library, &feedback);
     int writeError = 0;
     const auto write = [&](const std::string &, const std::vector<std::string_view> &parts) {

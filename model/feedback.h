@@ -14,6 +14,8 @@ public:
     virtual bool askYesNo(const std::string &text) { (void)text; return false; }
     virtual void beginWait() {}
     virtual void endWait() {}
+    // How far the operation between beginWait and endWait has come, from 0 to 100.
+    virtual void progress(int percent) { (void)percent; }
 };
 
 // Shows nothing; the default until someone installs a real one.

@@ -324,7 +324,9 @@ int CWordLib::Load()
     std::string rest;
     if (!readStream(fd, long(st.st_size), headerComplete, &rest))
         return -1;
+    m_feedback->progress(30);
     takeEntries(std::move(rest));
+    m_feedback->progress(100);
     wait.end();
     for (const std::string &text : m_pendingWarnings)
         report(text);
@@ -358,7 +360,9 @@ int CWordLib::Save(const FileWriter &write)
         report(problem);
         return -1;
     }
+    m_feedback->progress(20);
     std::string stream = EntryStream::build(m_wordList);
+    m_feedback->progress(40);
     if (!EntryStream::readsBackAs(stream, m_wordList)) {
         wait.end();
         report("词库的内容无法按原样写入文件，文件没有保存。");
@@ -375,6 +379,7 @@ int CWordLib::Save(const FileWriter &write)
     if (m_header.isLocked())
         CodeBody(stream.data(), int(stream.size()), uint8_t(m_header.m_nWordCount));
 
+    m_feedback->progress(60);
     uint8_t block[kHeaderSize];
     WriteHeader(block);
     static const char gap[kGapSize] = {};
