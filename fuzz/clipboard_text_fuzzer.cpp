@@ -42,10 +42,10 @@ void checkEntry(const CWordItem &item)
         fail("an entry without a word");
     if (EntryStream::findUnstorableField(item, nullptr))
         fail("an entry the library cannot hold");
-    for (const std::string *text : {&item.word(), &item.meaning()}) {
+    for (const std::string_view text : {item.word(), item.meaning()}) {
         std::string back;
-        if (!TextCodec::toGbk(TextCodec::fromGbk(*text), &back) || back != *text)
-            fail("a text that is not GBK: " + *text);
+        if (!TextCodec::toGbk(TextCodec::fromGbk(text), &back) || back != text)
+            fail("a text that is not GBK: " + std::string(text));
     }
 }
 

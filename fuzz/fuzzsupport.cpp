@@ -24,8 +24,8 @@ std::string scratchDirectory()
 
 std::string describe(const CWordItem &item)
 {
-    return "word \"" + item.word() + "\", phonetic \"" + item.phonetic() + "\", meaning \""
-        + item.meaning() + "\", lesson " + std::to_string(item.GetLesson());
+    return "word \"" + item.GetWord() + "\", phonetic \"" + item.GetPhonetic() + "\", meaning \""
+        + item.GetMeaning() + "\", lesson " + std::to_string(item.GetLesson());
 }
 
 } // namespace
