@@ -1,5 +1,6 @@
 #include "cli/entrytext.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QChar>
@@ -152,6 +153,11 @@ bool utf8ToGbk(std::string_view utf8, std::string *gbk, TextProblem *problem)
 
 bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem)
 {
+    // ASCII is its own codes, and most transcriptions are nothing else.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (unsigned char)c < 0x80; })) {
+        codes->assign(utf8);
+        return true;
+    }
     QString text;
     if (!decodeUtf8(utf8, &text))
         return invalidUtf8(utf8, text, problem);
