@@ -18,6 +18,7 @@
 #include "app/mainframe.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
+#include "support/vocabulary.h"
 #include "platform/fonts.h"
 #include "views/lexicariumview.h"
 
@@ -32,14 +33,7 @@ CLexicariumDoc &library(int entries)
     std::unique_ptr<CLexicariumDoc> &doc = docs[entries];
     if (!doc) {
         doc = std::make_unique<CLexicariumDoc>();
-        auto &list = doc->m_wordLib.m_wordList;
-        list.reserve(size_t(entries));
-        for (int i = 0; i < entries; ++i) {
-            auto item = std::make_unique<CWordItem>();
-            item->SetItem("vocabulary" + std::to_string(i), "v\x45k\x32\x62jUl\x45ri",
-                          "\xB4\xCA\xBB\xE3\xA3\xBB\xB4\xCA\xB1\xED", uint16_t(i % 100));
-            list.push_back(std::move(item));
-        }
+        addVocabulary(doc->m_wordLib.m_wordList, entries);
     }
     return *doc;
 }

@@ -17,6 +17,7 @@
 #include "model/phoneticsymbols.h"
 #include "model/wordlib.h"
 #include "model/worditem.h"
+#include "support/vocabulary.h"
 #include "platform/fonts.h"
 #include "platform/printersettings.h"
 #include "platform/textcodec.h"
@@ -35,13 +36,7 @@ const CWordLib &library(int entries)
     if (!lib) {
         lib = std::make_unique<CWordLib>();
         lib->Reset();
-        lib->m_wordList.reserve(size_t(entries));
-        for (int i = 0; i < entries; ++i) {
-            auto item = std::make_unique<CWordItem>();
-            item->SetItem("vocabulary" + std::to_string(i), "v\x45k\x32\x62jUl\x45ri",
-                          "\xB4\xCA\xBB\xE3\xA3\xBB\xB4\xCA\xB1\xED", uint16_t(i % 100));
-            lib->m_wordList.push_back(std::move(item));
-        }
+        addVocabulary(lib->m_wordList, entries);
     }
     return *lib;
 }

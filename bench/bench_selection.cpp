@@ -9,6 +9,7 @@
 
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
+#include "support/vocabulary.h"
 #include "support/processmemory.h"
 #include "views/lexicariumview.h"
 
@@ -20,14 +21,7 @@ CLexicariumDoc &library()
 {
     static std::unique_ptr<CLexicariumDoc> doc = [] {
         auto d = std::make_unique<CLexicariumDoc>();
-        auto &list = d->m_wordLib.m_wordList;
-        list.reserve(kEntries);
-        for (int i = 0; i < kEntries; ++i) {
-            auto item = std::make_unique<CWordItem>();
-            item->SetItem("vocabulary" + std::to_string(i), "v\x45k\x32\x62jUl\x45ri",
-                          "\xB4\xCA\xBB\xE3\xA3\xBB\xB4\xCA\xB1\xED", uint16_t(i % 100));
-            list.push_back(std::move(item));
-        }
+        addVocabulary(d->m_wordLib.m_wordList, kEntries);
         return d;
     }();
     return *doc;
