@@ -27,9 +27,10 @@ public:
     uint16_t GetLesson() const { return m_nLesson; }
 
     // Read-only access without a copy, valid until the entry changes.
-    std::string_view word() const { return {m_pText, m_nWordLength}; }
-    std::string_view phonetic() const { return {m_pText + m_nWordLength, m_nPhoneticLength}; }
-    std::string_view meaning() const { return {m_pText + m_nWordLength + m_nPhoneticLength, m_nMeaningLength}; }
+    // Never a null pointer, not even for empty texts, so that they go to memcpy safely.
+    std::string_view word() const { return {text(), m_nWordLength}; }
+    std::string_view phonetic() const { return {text() + m_nWordLength, m_nPhoneticLength}; }
+    std::string_view meaning() const { return {text() + m_nWordLength + m_nPhoneticLength, m_nMeaningLength}; }
 
     void SetWord(std::string_view word) { SetTexts(word, phonetic(), meaning()); }
     void SetPhonetic(std::string_view phonetic) { SetTexts(word(), phonetic, meaning()); }
@@ -41,6 +42,7 @@ public:
     static void operator delete(void *item);
 
 private:
+    const char *text() const { return m_pText ? m_pText : ""; }
     void SetTexts(std::string_view word, std::string_view phonetic, std::string_view meaning);
 
     const char *m_pText = nullptr;   // null while all three are empty
