@@ -3,7 +3,9 @@
 // library editor; what follows from a change is in lexicariumview_notify.cpp.
 #include <QScrollBar>
 #include <algorithm>
+#include <optional>
 
+#include "model/feedback.h"
 #include "model/phoneticsymbols.h"
 #include "model/worditem.h"
 #include "platform/messagebox.h"
@@ -171,10 +173,16 @@ void CLexicariumView::InsertItem(Where where)
     PlaceEditor();
 }
 
+// A large deletion shows the wait and how far it has come: the tree and the grid follow
+// once the entries are gone.
 void CLexicariumView::DeleteSelection()
 {
     if (m_selection.isEmpty())
         return;
+    constexpr int kLargeDeletion = 20000;
+    std::optional<WaitScope> wait;
+    if (m_selection.size() >= kLargeDeletion)
+        wait.emplace(m_pDocument->feedback());
     std::vector<int> positions;
     positions.reserve(size_t(m_selection.size()));
     int lastRow = 0;
@@ -184,7 +192,11 @@ void CLexicariumView::DeleteSelection()
             lastRow = std::max(lastRow, row);
         }
     }
+    if (wait)
+        m_pDocument->feedback().progress(10);
     const int deleted = m_pDocument->editor().removeEntries(std::move(positions));
+    if (wait)
+        m_pDocument->feedback().progress(100);
     finishDeletion(CellMoves::rowAfterDeletion(lastRow, deleted, entryCount()));
 }
 
