@@ -72,23 +72,30 @@ void scramble(char *data, size_t length, uint8_t key)
         bytes[block + j] ^= table[j];
 }
 
+// Each entry's texts are stored once, when the next entry or the end shows they are all
+// there: storage hands out pieces in order and does not reuse a piece given back.
 void read(std::string_view stream, WordList &into)
 {
     CWordItem *current = nullptr;
+    std::string_view word, phonetic, meaning;
+    const auto store = [&] {
+        if (current)
+            current->SetItem(word, phonetic, meaning, current->GetLesson());
+    };
     parse(stream, [&](char tag, std::string_view content, uint16_t lesson) {
         switch (tag) {
         case 'W':
+            store();
             into.push_back(std::make_unique<CWordItem>());
             current = into.back().get();
-            current->SetWord(std::string(content));
+            word = content;
+            phonetic = meaning = {};
             break;
         case 'T':
-            if (current)
-                current->SetPhonetic(std::string(content));
+            phonetic = content;
             break;
         case 'C':
-            if (current)
-                current->SetMeaning(std::string(content));
+            meaning = content;
             break;
         case 'L':
             if (current)
@@ -98,6 +105,7 @@ void read(std::string_view stream, WordList &into)
             break;
         }
     });
+    store();
 }
 
 bool parseLesson(std::string_view text, uint16_t *lesson)

@@ -13,7 +13,7 @@ namespace {
 // address; a piece too large for a chunk gets a chunk of its own, a multiple of the size.
 constexpr size_t kChunkSize = size_t(1) << 20;
 constexpr size_t kLargestShared = kChunkSize / 8;
-constexpr size_t kAlignment = alignof(std::max_align_t);
+constexpr size_t kAlignment = alignof(void *);
 
 struct Chunk
 {

@@ -11,7 +11,8 @@
 // entries deleted holds on to the chunks of the survivors until they go too.
 namespace ItemStorage {
 
-// A piece of bytes aligned to alignof(std::max_align_t) when aligned, to 1 otherwise.
+// A piece of bytes aligned for any object of pointer alignment (8 bytes on the platforms
+// built for) when aligned, to 1 otherwise.
 // Never null; throws std::bad_alloc when memory runs out.
 void *allocate(size_t bytes, bool aligned);
 // Gives a piece back; null is ignored.

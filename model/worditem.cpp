@@ -74,6 +74,7 @@ void CWordItem::SetTexts(std::string_view word, std::string_view phonetic, std::
 
 void *CWordItem::operator new(size_t size)
 {
+    static_assert(alignof(CWordItem) <= alignof(void *), "item storage aligns to pointers");
     return ItemStorage::allocate(size, true);
 }
 
