@@ -128,6 +128,7 @@ LibraryEditor::Result LibraryEditor::setText(int position, EntryStream::Field fi
     const std::string_view old = field == EntryStream::Field::Phonetic ? item->phonetic() : item->meaning();
     if (text == old)
         return Result::Unchanged;
+    notify([&](LibraryObserver &o) { o.entryAboutToChange(position); });
     if (field == EntryStream::Field::Phonetic)
         item->SetPhonetic(text);
     else
@@ -142,6 +143,7 @@ LibraryEditor::Result LibraryEditor::setText(int position, EntryStream::Field fi
 void LibraryEditor::changeEntry(int position, std::string_view newWord, const std::function<void()> &change)
 {
     const bool refile = changesGroup(entryAt(position)->word(), newWord);
+    notify([&](LibraryObserver &o) { o.entryAboutToChange(position); });
     if (refile)
         notify([&](LibraryObserver &o) { o.entryAboutToBeRefiled(position); });
     change();
@@ -169,6 +171,7 @@ LibraryEditor::Result LibraryEditor::setLesson(int position, uint16_t lesson)
         return Result::LessonNotStorable;
     if (lesson == item->GetLesson())
         return Result::Unchanged;
+    notify([&](LibraryObserver &o) { o.entryAboutToChange(position); });
     item->SetLesson(lesson);
     m_markModified();
     notify([&](LibraryObserver &o) { o.entryChanged(position); });

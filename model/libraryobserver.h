@@ -19,6 +19,9 @@ public:
     // and afterwards it has joined the new one. Both come around the change of the word.
     virtual void entryAboutToBeRefiled(int position) { (void)position; }
     virtual void entryRefiled(int position) { (void)position; }
+    // One or more fields of the entry are about to change; entryChanged follows, and a
+    // change of letter group is reported in between.
+    virtual void entryAboutToChange(int position) { (void)position; }
     // One or more fields of the entry changed.
     virtual void entryChanged(int position) { (void)position; }
     // The header was replaced; nameChanged when the library's name differs, ignoring case.

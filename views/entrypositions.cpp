@@ -1,24 +1,21 @@
 #include "views/entrypositions.h"
 
-#include "model/worditem.h"
+namespace EntryPositions {
 
-int EntryPositions::positionOf(const CWordItem *item, const WordList &list)
+int indexNear(const EntryStream::WordList &list, const CWordItem *item, int near)
 {
-    const auto isAt = [&](int position) {
-        return position >= 1 && position <= int(list.size()) && list[size_t(position - 1)].get() == item;
-    };
-    auto found = m_positions.find(item);
-    if (found != m_positions.end() && isAt(found->second))
-        return found->second;
-    rebuild(list);
-    found = m_positions.find(item);
-    return found != m_positions.end() ? found->second : 0;
+    const int size = int(list.size());
+    if (size == 0)
+        return -1;
+    if (near < 0 || near >= size)
+        near = size - 1;
+    for (int step = 0; near - step >= 0 || near + step < size; ++step) {
+        if (near + step < size && list[size_t(near + step)].get() == item)
+            return near + step;
+        if (step > 0 && near - step >= 0 && list[size_t(near - step)].get() == item)
+            return near - step;
+    }
+    return -1;
 }
 
-void EntryPositions::rebuild(const WordList &list)
-{
-    m_positions.clear();
-    m_positions.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i)
-        m_positions.emplace(list[i].get(), int(i) + 1);
-}
+} // namespace EntryPositions

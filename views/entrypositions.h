@@ -1,26 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <unordered_map>
-#include <vector>
+#include "model/entrystream.h"
 
 class CWordItem;
 
-// Finds an entry's 1-based position in the library without walking the whole list each
-// time: positions are remembered, checked against the list on every lookup, and worked
-// out afresh only when the list has changed under them. So changes to the list need not
-// be reported here.
-class EntryPositions
-{
-public:
-    using WordList = std::vector<std::unique_ptr<CWordItem>>;
+// Finds an entry's place in the library from where it was last seen. Edits move entries by
+// a few places at a time, so the search goes outwards from there, one step each way in
+// turn, and costs what the entry has moved; a place that is still right costs one look.
+namespace EntryPositions {
 
-    // The entry's position, or 0 when it is not in the list.
-    int positionOf(const CWordItem *item, const WordList &list);
-    void invalidate() { m_positions.clear(); }
+// The entry's 0-based index in the list, looked for outwards from near (from the end when
+// near is outside the list), or -1 when the entry is not in the list.
+int indexNear(const EntryStream::WordList &list, const CWordItem *item, int near);
 
-private:
-    void rebuild(const WordList &list);
-
-    std::unordered_map<const CWordItem *, int> m_positions;
-};
+} // namespace EntryPositions

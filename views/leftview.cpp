@@ -9,6 +9,7 @@
 #include "model/worditem.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
+#include "views/entrypositions.h"
 #include "views/librarytreemodel.h"
 
 namespace {
@@ -42,10 +43,12 @@ CLeftView::CLeftView(CLexicariumDoc *doc, QWidget *parent)
     setModel(m_model);
     createContextActions();
     m_doc->AddView(this);
+    m_doc->editor().addObserver(this);
 }
 
 CLeftView::~CLeftView()
 {
+    m_doc->editor().removeObserver(this);
     m_doc->RemoveView(this);
 }
 
@@ -67,7 +70,7 @@ void CLeftView::createContextActions()
 void CLeftView::OnInitialUpdate()
 {
     m_bUpdating = true;
-    m_positions.invalidate();
+    m_nextAddedPlace = -1;
     m_model->build(m_doc->m_wordLib.m_header.m_szName, m_doc->m_wordLib.m_wordList);
     collapseAll();
     m_bUpdating = false;
@@ -76,7 +79,7 @@ void CLeftView::OnInitialUpdate()
 bool CLeftView::AddWordNode(CWordItem *item)
 {
     m_bUpdating = true;
-    const bool added = m_model->AddWordNode(item);
+    const bool added = m_model->AddWordNode(item, placeOfAdded(item));
     m_bUpdating = false;
     if (!added)
         MessageBox::show(this, QStringLiteral("建立项目出错！"));
@@ -93,8 +96,7 @@ bool CLeftView::RemoveWordNode(CWordItem *item)
 
 void CLeftView::followEntry(int row)
 {
-    const auto &list = m_doc->m_wordLib.m_wordList;
-    const CWordItem *item = row >= 1 && row <= int(list.size()) ? list[size_t(row - 1)].get() : nullptr;
+    const CWordItem *item = entryAt(row - 1);
     // Moving between the fields of one entry is the common case; it needs no search.
     if (item && m_model->nodeData(currentIndex()).m_pItem == item
         && selectionModel()->isSelected(currentIndex()))
@@ -116,9 +118,66 @@ void CLeftView::followEntry(int row)
     m_bUpdating = false;
 }
 
-int CLeftView::positionOf(const CWordItem *item)
+CWordItem *CLeftView::entryAt(int index) const
 {
-    return m_positions.positionOf(item, m_doc->m_wordLib.m_wordList);
+    const auto &list = m_doc->m_wordLib.m_wordList;
+    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].get() : nullptr;
+}
+
+// The node's place is checked against the library and, when the entry has moved without
+// the tree hearing of it, looked for from there; either way the node remembers the answer.
+int CLeftView::positionOf(const QModelIndex &node)
+{
+    const CWordItem *item = m_model->nodeData(node).m_pItem;
+    if (!item)
+        return 0;
+    const int index = EntryPositions::indexNear(m_doc->m_wordLib.m_wordList, item, m_model->placeOf(node));
+    if (index >= 0)
+        m_model->setPlace(node, index);
+    return index + 1;
+}
+
+// An added node's entry is where the editor said entries were inserted or refiled, one
+// after the other; otherwise its place is left to be found when it is needed.
+int32_t CLeftView::placeOfAdded(const CWordItem *item)
+{
+    if (m_nextAddedPlace < 0 || entryAt(m_nextAddedPlace) != item)
+        return GroupNodes::kUnknown;
+    return m_nextAddedPlace++;
+}
+
+void CLeftView::entriesInserted(int first, int count)
+{
+    m_model->placesInserted(first, count);
+    m_nextAddedPlace = first;
+}
+
+void CLeftView::entriesAboutToBeRemoved(const std::vector<int> &)
+{
+    m_model->deferRemovals();
+}
+
+void CLeftView::entriesRemoved(const std::vector<int> &positions)
+{
+    m_bUpdating = true;
+    m_model->carryOutRemovals();
+    m_bUpdating = false;
+    m_model->placesRemoved(positions);
+}
+
+void CLeftView::entryRefiled(int position)
+{
+    m_nextAddedPlace = position;
+}
+
+void CLeftView::entryAboutToChange(int position)
+{
+    m_model->keepLabel(entryAt(position));
+}
+
+void CLeftView::entryChanged(int position)
+{
+    m_model->releaseLabel(entryAt(position));
 }
 
 bool CLeftView::event(QEvent *event)
@@ -146,10 +205,7 @@ void CLeftView::currentChanged(const QModelIndex &current, const QModelIndex &pr
     QTreeView::currentChanged(current, previous);
     if (m_bUpdating)
         return;
-    const TreeNodeData data = m_model->nodeData(current);
-    if (!data.isWordNode())
-        return;
-    int position = positionOf(data.m_pItem);
+    int position = positionOf(current);
     if (position > 0)
         SendMessage(mainMessageWindow(), WM_VIEW_SELECT_WORD, nullptr, &position);
 }
@@ -161,10 +217,7 @@ CWordItem *CLeftView::selectedWord() const
 
 void CLeftView::sendWithPosition(int message)
 {
-    CWordItem *item = selectedWord();
-    if (!item)
-        return;
-    int position = positionOf(item);
+    int position = positionOf(currentIndex());
     if (position > 0)
         SendMessage(mainMessageWindow(), message, nullptr, &position);
 }

@@ -3,8 +3,8 @@
 #include <QTreeView>
 
 #include "model/lexicariumdoc.h"
+#include "model/libraryobserver.h"
 #include "platform/commandtarget.h"
-#include "views/entrypositions.h"
 
 class LibraryTreeModel;
 class PrivateMessage;
@@ -13,7 +13,14 @@ class QAction;
 // The library tree in the left pane: the entries grouped under A to Z and "其余" with
 // their counts. It owns no entries; it follows the word list's changes through messages
 // and asks the word list, by message, to select, add, delete and edit entries.
-class CLeftView : public QTreeView, public CDocumentView, public CommandTarget
+//
+// It also observes the library editor, which tells it when a deletion begins and ends (the
+// word list's removal messages come in between: the tree takes them on and changes its
+// nodes once, at the end), where entries are inserted and removed (to keep the places of
+// its nodes' entries in step), and when an entry's word is about to change (a node shows
+// the word it was made with). The main window makes the tree before the word list, so the
+// tree hears of a deletion before the word list sends its messages about it.
+class CLeftView : public QTreeView, public CDocumentView, public CommandTarget, public LibraryObserver
 {
     Q_OBJECT
 
@@ -43,8 +50,9 @@ public:
     // list's current entry; no node for 0. Asks nothing of the word list in return and
     // opens no closed group.
     void followEntry(int row);
-    // The entry's 1-based position in the library, 0 when it is not there.
-    int positionOf(const CWordItem *item);
+    // The 1-based position in the library of the word node's entry, 0 when the node is
+    // not a word node or its entry is not in the library.
+    int positionOf(const QModelIndex &node);
     // The context menu's actions, in order (null for the separator).
     QList<QAction *> contextActions() const { return m_contextActions; }
 
@@ -55,18 +63,30 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    // Changes of the library, whoever made them
+    void entriesInserted(int first, int count) override;
+    void entriesAboutToBeRemoved(const std::vector<int> &positions) override;
+    void entriesRemoved(const std::vector<int> &positions) override;
+    void entryRefiled(int position) override;
+    void entryAboutToChange(int position) override;
+    void entryChanged(int position) override;
+
     void createContextActions();
     void sendWithPosition(int message);
     void OnCollapseAll();
     void OnExpandAll();
     QList<QModelIndex> nodesWithChildren() const;
     CWordItem *selectedWord() const;
+    CWordItem *entryAt(int index) const;
+    int32_t placeOfAdded(const CWordItem *item);
 
     CLexicariumDoc *m_doc;
     LibraryTreeModel *m_model;
-    EntryPositions m_positions;
     QList<QAction *> m_contextActions;
     // Set while the tree changes its own nodes: selection changes it makes then are not
     // the user's and must not move the word list.
     bool m_bUpdating = false;
+    // Where the entry of the next node added is expected: the editor reports insertions
+    // and refilings before the word list sends the messages that add their nodes.
+    int m_nextAddedPlace = -1;
 };

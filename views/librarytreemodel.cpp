@@ -16,13 +16,19 @@ std::string trimmedRight(const std::string &text)
     return text.substr(0, end);
 }
 
+std::string groupPrefix(int group)
+{
+    return group < LibraryTreeModel::kOthersGroup ? std::string(1, char('A' + group)) + "    " : kOthersPrefix;
+}
+
+QString fromGbk(std::string_view bytes)
+{
+    return TextCodec::fromGbk(bytes.data(), qsizetype(bytes.size()));
+}
+
 } // namespace
 
-LibraryTreeModel::LibraryTreeModel(QObject *parent) : QAbstractItemModel(parent)
-{
-    for (int g = 0; g < kGroupCount; ++g)
-        m_groups[size_t(g)].prefix = g < 26 ? std::string(1, char('A' + g)) + "    " : kOthersPrefix;
-}
+LibraryTreeModel::LibraryTreeModel(QObject *parent) : QAbstractItemModel(parent) {}
 
 int LibraryTreeModel::groupOf(std::string_view word)
 {
@@ -34,15 +40,24 @@ int LibraryTreeModel::groupOf(std::string_view word)
     return kOthersGroup;
 }
 
-void LibraryTreeModel::build(const std::string &libraryName,
-                             const std::vector<std::unique_ptr<CWordItem>> &words)
+// Each group's nodes are counted first, so that every group holds exactly what it needs.
+void LibraryTreeModel::build(const std::string &libraryName, const WordList &words)
 {
     beginResetModel();
     m_rootLabel = trimmedRight(libraryName);
-    for (Group &group : m_groups)
-        group.words.clear();
-    for (const auto &item : words)
-        m_groups[size_t(groupOf(item->word()))].words.push_back({item.get(), std::string(item->word())});
+    m_bDeferring = false;
+    m_pending.clear();
+    m_keptLabels.clear();
+    std::vector<uint8_t> groupOfEntry(words.size());
+    std::array<size_t, kGroupCount> counts{};
+    for (size_t i = 0; i < words.size(); ++i)
+        ++counts[groupOfEntry[i] = uint8_t(groupOf(words[i]->word()))];
+    for (int g = 0; g < kGroupCount; ++g) {
+        m_groups[size_t(g)].clear();
+        m_groups[size_t(g)].reserve(counts[size_t(g)]);
+    }
+    for (size_t i = 0; i < words.size(); ++i)
+        m_groups[groupOfEntry[i]].append(words[i].get(), int32_t(i));
     m_bBuilt = true;
     endResetModel();
 }
@@ -56,28 +71,23 @@ void LibraryTreeModel::setRootLabel(const std::string &name)
     emit dataChanged(root, root);
 }
 
-bool LibraryTreeModel::AddWordNode(CWordItem *item)
+bool LibraryTreeModel::AddWordNode(CWordItem *item, int32_t place)
 {
     if (!m_bBuilt)
         return false;
     const int g = groupOf(item->word());
-    Group &group = m_groups[size_t(g)];
-    const int row = int(group.words.size());
+    GroupNodes &nodes = m_groups[size_t(g)];
+    const int row = int(nodes.size());
     beginInsertRows(groupIndex(g), row, row);
-    group.words.push_back({item, std::string(item->word())});
+    nodes.append(item, place);
     endInsertRows();
     relabelGroup(g);
     return true;
 }
 
-int LibraryTreeModel::findInGroup(int group, const CWordItem *item) const
+QModelIndex LibraryTreeModel::wordIndex(int group, int row) const
 {
-    const auto &words = m_groups[size_t(group)].words;
-    for (size_t i = 0; i < words.size(); ++i) {
-        if (words[i].item == item)
-            return int(i);
-    }
-    return -1;
+    return createIndex(row, 0, kFirstWordId + quintptr(group));
 }
 
 QModelIndex LibraryTreeModel::FindWordNode(const CWordItem *item) const
@@ -85,8 +95,8 @@ QModelIndex LibraryTreeModel::FindWordNode(const CWordItem *item) const
     if (!m_bBuilt || !item)
         return QModelIndex();
     const int g = groupOf(item->word());
-    const int row = findInGroup(g, item);
-    return row < 0 ? QModelIndex() : createIndex(row, 0, kFirstWordId + quintptr(g));
+    const int row = m_groups[size_t(g)].find(item);
+    return row < 0 ? QModelIndex() : wordIndex(g, row);
 }
 
 // The node is looked for under the group of the entry's present word first. If the word
@@ -94,21 +104,129 @@ QModelIndex LibraryTreeModel::FindWordNode(const CWordItem *item) const
 // would point at an entry that no longer exists.
 bool LibraryTreeModel::RemoveWordNode(CWordItem *item)
 {
+    if (m_bDeferring && m_bBuilt) {
+        m_pending.add(groupOf(item->word()), item);
+        return true;
+    }
     QModelIndex node = FindWordNode(item);
     for (int g = 0; !node.isValid() && m_bBuilt && g < kGroupCount; ++g) {
-        const int row = findInGroup(g, item);
+        const int row = m_groups[size_t(g)].find(item);
         if (row >= 0)
-            node = createIndex(row, 0, kFirstWordId + quintptr(g));
+            node = wordIndex(g, row);
     }
     if (!node.isValid())
         return false;
-    const int g = int(node.internalId() - kFirstWordId);
+    const int g = groupOfNode(node);
     beginRemoveRows(groupIndex(g), node.row(), node.row());
-    auto &words = m_groups[size_t(g)].words;
-    words.erase(words.begin() + node.row());
+    m_groups[size_t(g)].erase(size_t(node.row()));
+    m_keptLabels.erase(item);
     endRemoveRows();
     relabelGroup(g);
     return true;
+}
+
+void LibraryTreeModel::deferRemovals()
+{
+    m_bDeferring = true;
+}
+
+// The nodes go in one change of layout: persistent indexes (the views' current node,
+// their selection, the expanded groups) move with their nodes or become invalid, and
+// every group keeps its place and its expansion.
+void LibraryTreeModel::carryOutRemovals()
+{
+    m_bDeferring = false;
+    if (m_pending.empty())
+        return;
+    const uint32_t touched = m_pending.markNodes(m_groups);
+    m_pending.clear();
+    if (touched == 0)
+        return;
+    QList<QPersistentModelIndex> parents;
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (touched & (1u << g))
+            parents << groupIndex(g);
+    }
+    emit layoutAboutToBeChanged(parents);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after << afterRemovingMarked(index);
+    changePersistentIndexList(before, after);
+    removeMarkedNodes(touched);
+    emit layoutChanged(parents);
+    emit dataChanged(parents.first(), parents.last());
+}
+
+QModelIndex LibraryTreeModel::afterRemovingMarked(const QModelIndex &index) const
+{
+    if (!isWordNode(index))
+        return index;
+    const GroupNodes &nodes = m_groups[size_t(groupOfNode(index))];
+    const size_t row = size_t(index.row());
+    if (row >= nodes.size() || nodes.isMarked(row))
+        return QModelIndex();
+    int newRow = 0;
+    for (size_t r = 0; r < row; ++r)
+        newRow += !nodes.isMarked(r);
+    return wordIndex(groupOfNode(index), newRow);
+}
+
+void LibraryTreeModel::removeMarkedNodes(uint32_t groups)
+{
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (!(groups & (1u << g)))
+            continue;
+        GroupNodes &nodes = m_groups[size_t(g)];
+        for (size_t row = 0; !m_keptLabels.empty() && row < nodes.size(); ++row) {
+            if (nodes.isMarked(row))
+                m_keptLabels.erase(nodes.item(row));
+        }
+        nodes.removeMarked();
+    }
+}
+
+void LibraryTreeModel::keepLabel(const CWordItem *item)
+{
+    if (m_bBuilt && item)
+        m_keptLabels.try_emplace(item, item->word());
+}
+
+void LibraryTreeModel::releaseLabel(const CWordItem *item)
+{
+    const auto kept = m_keptLabels.find(item);
+    if (kept != m_keptLabels.end() && std::string_view(kept->second) == std::string_view(item->word()))
+        m_keptLabels.erase(kept);
+}
+
+int32_t LibraryTreeModel::placeOf(const QModelIndex &node) const
+{
+    if (!isWordNode(node))
+        return GroupNodes::kUnknown;
+    const GroupNodes &nodes = m_groups[size_t(groupOfNode(node))];
+    return size_t(node.row()) < nodes.size() ? nodes.place(size_t(node.row())) : GroupNodes::kUnknown;
+}
+
+void LibraryTreeModel::setPlace(const QModelIndex &node, int32_t place)
+{
+    if (!isWordNode(node))
+        return;
+    GroupNodes &nodes = m_groups[size_t(groupOfNode(node))];
+    if (size_t(node.row()) < nodes.size() && !nodes.isMarked(size_t(node.row())))
+        nodes.setPlace(size_t(node.row()), place);
+}
+
+void LibraryTreeModel::placesInserted(int first, int count)
+{
+    for (GroupNodes &nodes : m_groups)
+        nodes.shiftPlaces(first, count);
+}
+
+void LibraryTreeModel::placesRemoved(const std::vector<int> &removed)
+{
+    for (GroupNodes &nodes : m_groups)
+        nodes.closeUpPlaces(removed);
 }
 
 void LibraryTreeModel::relabelGroup(int group)
@@ -119,8 +237,17 @@ void LibraryTreeModel::relabelGroup(int group)
 
 QString LibraryTreeModel::groupLabel(int group) const
 {
-    const Group &g = m_groups[size_t(group)];
-    return TextCodec::fromGbk(g.prefix + "[" + std::to_string(g.words.size()) + "]");
+    return fromGbk(groupPrefix(group) + "[" + std::to_string(m_groups[size_t(group)].size()) + "]");
+}
+
+QString LibraryTreeModel::wordLabel(const CWordItem *item) const
+{
+    if (!m_keptLabels.empty()) {
+        const auto kept = m_keptLabels.find(item);
+        if (kept != m_keptLabels.end())
+            return fromGbk(kept->second);
+    }
+    return fromGbk(item->word());
 }
 
 QModelIndex LibraryTreeModel::GetNextNode(const QModelIndex &node) const
@@ -155,11 +282,11 @@ TreeNodeData LibraryTreeModel::nodeData(const QModelIndex &index) const
     if (index.internalId() == kRootId) {
         data.m_nCount = kGroupCount;
     } else if (index.internalId() == kGroupId) {
-        data.m_nCount = int32_t(m_groups[size_t(index.row())].words.size());
+        data.m_nCount = int32_t(m_groups[size_t(index.row())].size());
     } else {
-        const auto &words = m_groups[size_t(index.internalId() - kFirstWordId)].words;
-        if (size_t(index.row()) < words.size())
-            data.m_pItem = words[size_t(index.row())].item;
+        const GroupNodes &nodes = m_groups[size_t(groupOfNode(index))];
+        if (size_t(index.row()) < nodes.size())
+            data.m_pItem = nodes.item(size_t(index.row()));
     }
     return data;
 }
@@ -172,7 +299,7 @@ QModelIndex LibraryTreeModel::index(int row, int column, const QModelIndex &pare
         return createIndex(row, 0, kRootId);
     if (parent.internalId() == kRootId)
         return createIndex(row, 0, kGroupId);
-    return createIndex(row, 0, kFirstWordId + quintptr(parent.row()));
+    return wordIndex(parent.row(), row);
 }
 
 QModelIndex LibraryTreeModel::parent(const QModelIndex &child) const
@@ -181,7 +308,7 @@ QModelIndex LibraryTreeModel::parent(const QModelIndex &child) const
         return QModelIndex();
     if (child.internalId() == kGroupId)
         return rootIndex();
-    return groupIndex(int(child.internalId() - kFirstWordId));
+    return groupIndex(groupOfNode(child));
 }
 
 int LibraryTreeModel::rowCount(const QModelIndex &parent) const
@@ -195,7 +322,7 @@ int LibraryTreeModel::rowCount(const QModelIndex &parent) const
     if (parent.internalId() == kRootId)
         return kGroupCount;
     if (parent.internalId() == kGroupId)
-        return int(m_groups[size_t(parent.row())].words.size());
+        return int(m_groups[size_t(parent.row())].size());
     return 0;
 }
 
@@ -213,10 +340,9 @@ QVariant LibraryTreeModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole)
         return QVariant();
     if (index.internalId() == kRootId)
-        return TextCodec::fromGbk(m_rootLabel);
+        return fromGbk(m_rootLabel);
     if (index.internalId() == kGroupId)
         return groupLabel(index.row());
-    const auto &words = m_groups[size_t(index.internalId() - kFirstWordId)].words;
-    return size_t(index.row()) < words.size() ? TextCodec::fromGbk(words[size_t(index.row())].label)
-                                              : QVariant();
+    const CWordItem *item = nodeData(index).m_pItem;
+    return item && !m_bDeferring ? wordLabel(item) : QVariant();
 }

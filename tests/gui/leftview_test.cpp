@@ -172,6 +172,13 @@ struct Library
         SendMessage(tree.get(), WM_TREE_REMOVE_WORD, nullptr, item);
         list().erase(std::find_if(list().begin(), list().end(), [&](const auto &p) { return p.get() == item; }));
     }
+    // Changes an entry's word through the library editor, as the word grid does.
+    void edit(const std::string &word, const std::string &newWord)
+    {
+        const auto at = std::find_if(list().begin(), list().end(), [&](const auto &p) { return p->word() == word; });
+        ASSERT_NE(at, list().end()) << word;
+        doc.editor().setText(int(at - list().begin()), EntryStream::Field::Word, newWord);
+    }
     void rename(const std::string &name)
     {
         CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szName, name);
@@ -217,8 +224,12 @@ TEST_F(LeftViewTest, FollowsTheWordListsMessages)
          [](Library &l) { l.insert(11, "c12"); },
          "\"Lib\"\nC    [12] \"c1\" \"c2\" \"c3\" \"c4\" \"c5\" \"c6\" \"c7\" \"c8\" \"c9\" \"c10\" \"c11\" \"c12\""},
         {"a word edited within its group keeps its old label", "Lib", {"apple", "bee"},
-         [](Library &l) { l.entry("apple")->SetWord("Apricot"); },
+         [](Library &l) { l.edit("apple", "Apricot"); },
          "\"Lib\"\nA    [1] \"apple\"\nB    [1] \"bee\""},
+        {"and keeps it through a second edit", "Lib", {"apple", "bee"},
+         [](Library &l) { l.edit("apple", "Apricot"); l.edit("Apricot", "avocado"); },
+         "\"Lib\"\nA    [1] \"apple\"\nB    [1] \"bee\""},
+
         {"an entry edited within its group, then removed", "Lib", {"apple", "avocado"},
          [](Library &l) {
              CWordItem *item = l.entry("apple");
@@ -644,4 +655,152 @@ TEST_F(TreeInFrameTest, TheTreeFollowsTheGridsCurrentEntry)
     EXPECT_TRUE(followed());
     EXPECT_FALSE(tree()->isExpanded(tree()->treeModel()->rootIndex()));
     EXPECT_EQ(requests.count, 0);
+}
+
+namespace {
+
+// Counts how the tree's model tells its views of changes to its nodes.
+struct ModelSignals
+{
+    explicit ModelSignals(QAbstractItemModel *model)
+    {
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, [this] { ++rowsRemoved; });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { ++layoutChanged; });
+        QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++reset; });
+    }
+    std::string take()
+    {
+        const std::string out = "removed " + std::to_string(rowsRemoved) + ", layout " + std::to_string(layoutChanged)
+            + ", reset " + std::to_string(reset);
+        rowsRemoved = layoutChanged = reset = 0;
+        return out;
+    }
+    int rowsRemoved = 0, layoutChanged = 0, reset = 0;
+};
+
+} // namespace
+
+// The word grid sends the tree one removal message per deleted entry; the tree changes its
+// nodes once, when the deletion ends, and is right as soon as it returns: labels, counts,
+// the expansion of the groups that still have nodes, and the current node when it is left.
+TEST_F(TreeInFrameTest, ADeletionChangesTheTreeOnceWhenItEnds)
+{
+    const std::vector<std::string> words = {"apple", "bee", "avocado", "7up", "berry", "cat", "axe", "bob"};
+    // The root's label starts with "新", from the name of a new library.
+    struct Case
+    {
+        const char *what;
+        std::function<void(CLeftView *)> layout;
+        const char *current;            // the tree's current node before, or nullptr
+        std::vector<int> positions;     // 0-based, as the grid hands them to the editor
+        std::string tree;
+        std::string expansion;
+        std::string currentAfter;       // its label, or "" for none
+    };
+    const auto collapsed = [](CLeftView *t) { t->collapseAll(); };
+    const auto expanded = [](CLeftView *t) { t->onCommand(CLeftView::ID_TREE_EXPAND_ALL); };
+    const auto onlyA = [this](CLeftView *t) { t->collapseAll(); t->expand(t->treeModel()->rootIndex()); t->expand(node(QStringLiteral("A"))); };
+    const Case cases[] = {
+        {"every entry, collapsed", collapsed, nullptr, {0, 1, 2, 3, 4, 5, 6, 7}, "", "新", ""},
+        {"every entry, expanded", expanded, "cat", {0, 1, 2, 3, 4, 5, 6, 7}, "", "新+", ""},
+        {"some of every group, expanded", expanded, "axe", {0, 3, 4, 5},
+         "A    [2] \"avocado\" \"axe\"\nB    [2] \"bee\" \"bob\"", "新+ A+ B+", "axe"},
+        {"the current node's entry", expanded, "avocado", {2, 4},
+         "A    [2] \"apple\" \"axe\"\nB    [2] \"bee\" \"bob\"\nC    [1] \"cat\"\n其余 [1] \"7up\"", "新+ A+ B+ C+ 其+", ""},
+        // Making bob current opens its group.
+        {"a whole group, with only its group open", onlyA, "bob", {0, 2, 6},
+         "B    [3] \"bee\" \"berry\" \"bob\"\nC    [1] \"cat\"\n其余 [1] \"7up\"", "新+ B+ C 其", "bob"},
+        {"one entry", onlyA, nullptr, {7},
+         "A    [3] \"apple\" \"avocado\" \"axe\"\nB    [2] \"bee\" \"berry\"\nC    [1] \"cat\"\n其余 [1] \"7up\"",
+         "新+ A+ B C 其", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(words);
+        c.layout(tree());
+        if (c.current)
+            tree()->setCurrentIndex(node(QString::fromLatin1(c.current)));
+        ModelSignals changes(tree()->treeModel());
+        doc()->editor().removeEntries(c.positions);
+        EXPECT_EQ(changes.take(), "removed 0, layout 1, reset 0");
+        EXPECT_EQ(dump(*tree(), false), c.tree);
+        EXPECT_EQ(expansionDump(*tree()), c.expansion);
+        EXPECT_EQ(label(tree()->currentIndex()).toStdString(), c.currentAfter);
+    }
+}
+
+// Select All and delete in the grid, with the tree open: the tree is empty but for its
+// groups, and what is added afterwards is filed and counted as usual.
+TEST_F(TreeInFrameTest, SelectAllAndDeleteEmptiesTheTree)
+{
+    open({"bee", "apple", "avocado", "7up"});
+    grid()->SelectItem(2);
+    grid()->onCommand(ID_EDIT_SELECT_ALL);
+    grid()->onCommand(ID_WORD_DELETE);
+    EXPECT_EQ(dump(*tree(), false), "");
+    EXPECT_EQ(label(tree()->currentIndex()).toStdString(), "");
+
+    grid()->InsertItem(CLexicariumView::Where::AtEnd);
+    QTest::keyClicks(grid()->cellEditor(), QStringLiteral("ant"));
+    QTest::keyClick(grid()->cellEditor(), Qt::Key_Tab);
+    EXPECT_EQ(dump(*tree(), false), "A    [1] \"ant\"");
+    tree()->setCurrentIndex(tree()->treeModel()->rootIndex());
+    tree()->setCurrentIndex(node(QStringLiteral("ant")));
+    EXPECT_EQ(gridState(), "row 1 col 1 editing ant");
+}
+
+// Each node remembers where its entry stands, so that selecting it needs no search; the
+// editor's insertions, deletions and refilings keep every node's place right.
+TEST_F(TreeInFrameTest, NodesKnowWhereTheirEntriesStandAfterEveryChange)
+{
+    open({"apple", "bee", "avocado", "7up", "berry", "cat"});
+    LibraryEditor &editor = doc()->editor();
+    const auto entries = [](std::initializer_list<const char *> words) {
+        LibraryEditor::Entries out;
+        for (const char *w : words) {
+            out.push_back(std::make_unique<CWordItem>());
+            out.back()->SetWord(w);
+        }
+        return out;
+    };
+    // The word nodes whose remembered place is not their entry's index, and the positions
+    // that selecting each word node sends.
+    const auto misplaced = [this] {
+        const auto &list = doc()->m_wordLib.m_wordList;
+        std::string wrong, sent;
+        for (const QModelIndex &n : allNodes(*tree())) {
+            const CWordItem *item = tree()->treeModel()->nodeData(n).m_pItem;
+            if (!item)
+                continue;
+            const auto at = std::find_if(list.begin(), list.end(), [&](const auto &p) { return p.get() == item; });
+            if (tree()->treeModel()->placeOf(n) != at - list.begin())
+                wrong += " " + item->GetWord();
+            sent += " " + std::to_string(tree()->positionOf(n));
+        }
+        return "wrong:" + wrong + ", sent:" + sent;
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        std::string expected;   // in tree order: A, B, C, then 其余
+    };
+    const Step steps[] = {
+        {"as built", [] {}, "wrong:, sent: 1 3 2 5 6 4"},
+        {"two inserted at the front", [&] { editor.insertEntries(0, entries({"ant", "zoo"})); },
+         "wrong:, sent: 3 5 1 4 7 8 2 6"},
+        {"one inserted in the middle", [&] { editor.insertEntries(4, entries({"cow"})); },
+         "wrong:, sent: 3 6 1 4 8 9 5 2 7"},
+        {"a blank entry at the end", [&] { editor.insertBlankEntry(10); },
+         "wrong:, sent: 3 6 1 4 8 9 5 2 7 10"},
+        {"entries deleted around others", [&] { editor.removeEntries({0, 3, 6}); },
+         "wrong:, sent: 2 4 5 6 3 1 7"},
+        {"a word moved to another group", [&] { editor.setText(2, EntryStream::Field::Word, "bat"); },
+         "wrong:, sent: 2 4 5 3 6 1 7"},
+        {"the last entry deleted", [&] { editor.removeEntries({6}); }, "wrong:, sent: 2 4 5 3 6 1"},
+    };
+    for (const Step &s : steps) {
+        s.change();
+        EXPECT_EQ(misplaced(), s.expected) << s.what;
+    }
 }

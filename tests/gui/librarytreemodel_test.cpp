@@ -225,4 +225,55 @@ TEST(LibraryTreeModel, StaysConsistentWhileNodesComeAndGo)
     EXPECT_EQ(failures.take().join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// A deletion's removals are taken on while it runs and carried out together at its end:
+// nodes found in order, nodes added after the build, a node whose entry's word changed
+// without the tree being told, a request made twice and one for an entry without a node.
+TEST(LibraryTreeModel, DeferredRemovalsGoTogetherAtTheEnd)
+{
+    ModelTesterFailures failures;
+    LibraryTreeModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QTreeView view;
+    view.setModel(&model);
+
+    WordList list = makeList({"apple", "bee", "avocado", "7up", "axe", "Bob", "berry"});
+    model.build("Lib", list);
+    list.push_back(std::make_unique<CWordItem>());
+    list.back()->SetWord("ant");
+    model.AddWordNode(list.back().get());
+    view.expandAll();
+    const auto entry = [&](const std::string &w) {
+        return std::find_if(list.begin(), list.end(), [&](const auto &p) { return p->word() == w; })->get();
+    };
+    const QPersistentModelIndex axe = model.FindWordNode(entry("axe"));
+    const QPersistentModelIndex berry = model.FindWordNode(entry("berry"));
+    const QPersistentModelIndex avocado = model.FindWordNode(entry("avocado"));
+    const QPersistentModelIndex groupB = model.groupIndex(1);
+    entry("bee")->SetWord("zebra");   // its node stays under B
+    CWordItem stranger;
+
+    model.deferRemovals();
+    for (const char *w : {"ant", "avocado", "zebra", "Bob", "avocado"})
+        EXPECT_TRUE(model.RemoveWordNode(entry(w))) << w;
+    EXPECT_TRUE(model.RemoveWordNode(&stranger));
+    // Nothing has moved yet, and no word node's entry is read.
+    EXPECT_EQ(dump(model), "\"Lib\"\nA    [4] \"\" \"\" \"\" \"\"\nB    [3] \"\" \"\" \"\"\n其余 [1] \"\"");
+    EXPECT_TRUE(model.removalsDeferred());
+    model.carryOutRemovals();
+
+    EXPECT_FALSE(model.removalsDeferred());
+    EXPECT_EQ(dump(model), "\"Lib\"\nA    [2] \"apple\" \"axe\"\nB    [1] \"berry\"\n其余 [1] \"7up\"");
+    EXPECT_EQ(axe.row(), 1);
+    EXPECT_EQ(axe.data().toString(), QStringLiteral("axe"));
+    EXPECT_EQ(berry.row(), 0);
+    EXPECT_FALSE(avocado.isValid());
+    EXPECT_EQ(groupB.data().toString(), QStringLiteral("B    [1]"));
+    EXPECT_TRUE(view.isExpanded(model.groupIndex(0)));
+    EXPECT_TRUE(view.isExpanded(groupB));
+    // Without a deletion running, a removal is carried out at once.
+    EXPECT_TRUE(model.RemoveWordNode(entry("apple")));
+    EXPECT_EQ(dump(model), "\"Lib\"\nA    [1] \"axe\"\nB    [1] \"berry\"\n其余 [1] \"7up\"");
+    EXPECT_EQ(failures.take().join(QLatin1Char('\n')).toStdString(), "");
+}
+
 } // namespace

@@ -32,6 +32,7 @@ public:
     }
     void entryAboutToBeRefiled(int p) override { add("leaving " + word(p)); }
     void entryRefiled(int p) override { add("joining " + word(p)); }
+    void entryAboutToChange(int p) override { add("changing " + word(p)); }
     void entryChanged(int p) override { add("changed " + std::to_string(p)); }
     void headerChanged(bool nameChanged) override { add(nameChanged ? "header, new name" : "header"); }
 
@@ -90,12 +91,12 @@ using Result = LibraryEditor::Result;
 TEST_F(LibraryEditorTest, WordsReportLeavingAndJoiningTheirLetterOnlyWhenItChanges)
 {
     const struct { int position; const char *word; Result result; const char *log; } cases[] = {
-        {0, "Apricot", Result::Changed, "changed 0"},
-        {0, "banana", Result::Changed, "leaving 'Apricot', joining 'banana', changed 0"},
+        {0, "Apricot", Result::Changed, "changing 'apple', changed 0"},
+        {0, "banana", Result::Changed, "changing 'Apricot', leaving 'Apricot', joining 'banana', changed 0"},
         {0, "banana", Result::Unchanged, "-"},
-        {1, "", Result::Changed, "leaving 'pear', joining '', changed 1"},
-        {2, "1st", Result::Changed, "changed 2"},
-        {3, "2nd", Result::Changed, "leaving '12', joining '2nd', changed 3"},
+        {1, "", Result::Changed, "changing 'pear', leaving 'pear', joining '', changed 1"},
+        {2, "1st", Result::Changed, "changing '', changed 2"},
+        {3, "2nd", Result::Changed, "changing '12', leaving '12', joining '2nd', changed 3"},
         {0, "bad$word", Result::TextNotStorable, "-"},
         {9, "nowhere", Result::Unchanged, "-"},
     };
@@ -135,8 +136,10 @@ TEST_F(LibraryEditorTest, FieldsAndWholeEntriesMarkTheDocumentOnlyWhenTheyChange
     CWordItem other;
     other.SetItem("Quince", "kw", "\xC4\xBE", 7);
     EXPECT_EQ(doc.editor().setEntry(1, other), Result::Changed);
-    EXPECT_EQ(log.take(), "changed 1, leaving 'pear', joining 'Quince', changed 1");
+    EXPECT_EQ(log.take(), "changing 'pear', changed 1, changing 'pear', leaving 'pear', joining 'Quince', changed 1");
     EXPECT_EQ(dump(doc.m_wordLib), "apple|p|m|3\nQuince|kw|\xC4\xBE|7\n|p|m|3\n12|p|m|3\n");
+    EXPECT_EQ(doc.editor().setText(1, EntryStream::Field::Meaning, "new"), Result::Changed);
+    EXPECT_EQ(log.take(), "changing 'Quince', changed 1");
 }
 
 // Entries without a word are dropped when saving, so adding them alone is no change yet.
