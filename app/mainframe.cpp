@@ -104,6 +104,8 @@ void CMainFrame::createClient()
     m_wndSplitter = new QSplitter(Qt::Horizontal, this);
     m_wndSplitter->setObjectName(QStringLiteral("splitter"));
     m_wndSplitter->setChildrenCollapsible(false);
+    // The tree first: it observes the library editor before the word list does, so it
+    // hears that a deletion begins before the word list sends it a message per entry.
     m_wndSplitter->addWidget(new CLeftView(m_doc));
     m_wndSplitter->addWidget(new CLexicariumView(m_doc));
     m_wndSplitter->setStretchFactor(1, 1);

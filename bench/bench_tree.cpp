@@ -1,22 +1,28 @@
 // The library tree at 1,000 and 1,000,000 entries: building it for a freshly opened
 // library, and selecting a word node near the end of the library, which works out the
 // entry's position and tells the main window. A build costs a node per entry; a selection
-// should cost the same at both sizes once positions are known. Also the selection right
-// after the list changed (the first one pays for finding positions afresh) and the memory
-// the tree adds per entry.
+// costs the same at both sizes, the first one included, since every node knows where its
+// entry stands. Also the selection right after an entry was added, the tree following the
+// word grid, the position lookup alone, and the memory the tree adds per entry.
 
 #include <QApplication>
+#include <QImage>
+#include <chrono>
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "support/processmemory.h"
+#include "support/spreadlibrary.h"
 
 #include "model/lexicariumdoc.h"
+#include "model/libraryobserver.h"
 #include "model/worditem.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
@@ -47,29 +53,6 @@ protected:
     }
 };
 
-// Words of 4 to 11 bytes spread over every group: mostly letters, some digits and
-// Chinese words.
-std::string wordFor(int i)
-{
-    switch (i % 29) {
-    case 27: return std::to_string(i);
-    case 28: return "\xB4\xCA" + std::to_string(i);   // 词
-    default: return std::string(1, char('a' + (i * 7) % 26)) + "ord" + std::to_string(i);
-    }
-}
-
-void fill(CLexicariumDoc &doc, int entries)
-{
-    auto &list = doc.m_wordLib.m_wordList;
-    list.clear();
-    list.reserve(size_t(entries));
-    for (int i = 0; i < entries; ++i) {
-        auto item = std::make_unique<CWordItem>();
-        item->SetItem(wordFor(i), "v\x45k\x32\x62jUl\x45ri", "\xB4\xCA\xBB\xE3", uint16_t(i % 100));
-        list.push_back(std::move(item));
-    }
-}
-
 // Libraries are made once per size and shared by the benchmarks.
 CLexicariumDoc &library(int entries)
 {
@@ -77,7 +60,7 @@ CLexicariumDoc &library(int entries)
     std::unique_ptr<CLexicariumDoc> &doc = docs[entries];
     if (!doc) {
         doc = std::make_unique<CLexicariumDoc>();
-        fill(*doc, entries);
+        fillSpread(doc->m_wordLib, entries);
     }
     return *doc;
 }
@@ -152,7 +135,7 @@ BENCHMARK(BM_TreeSelect)
     ->Unit(benchmark::kMicrosecond);
 
 // A selection right after an entry was added at the end of the library and of its group,
-// as the word grid's "添加新单词" does: the tree has to find positions afresh.
+// as the word grid's "添加新单词" does.
 void BM_TreeSelectAfterAdd(benchmark::State &state)
 {
     CLexicariumDoc &doc = library(int(state.range(0)));
@@ -212,17 +195,112 @@ void BM_TreePositionOf(benchmark::State &state)
     CLexicariumDoc &doc = library(int(state.range(0)));
     auto tree = openTree(doc);
     tree->OnInitialUpdate();
-    const CWordItem *item = doc.m_wordLib.m_wordList[doc.m_wordLib.m_wordList.size() - 10].get();
+    const QModelIndex node = nodeNearTheEnd(*tree, doc);
     for (auto _ : state)
-        benchmark::DoNotOptimize(tree->positionOf(item));
+        benchmark::DoNotOptimize(tree->positionOf(node));
 }
 BENCHMARK(BM_TreePositionOf)
     ->Arg(1'000)
     ->Arg(1'000'000)
     ->ArgName("entries");
 
-// What a built tree adds to the process, per entry: resident pages and malloc'd bytes.
-// The first selection is included: it makes the table of positions.
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Notes when a deletion's notifications reach it. Made before the tree, it is told just
+// before the tree; made after, just after.
+class DeletionClock : public LibraryObserver
+{
+public:
+    explicit DeletionClock(CLexicariumDoc &doc) : m_doc(doc) { doc.editor().addObserver(this); }
+    ~DeletionClock() override { m_doc.editor().removeObserver(this); }
+
+    void entriesAboutToBeRemoved(const std::vector<int> &) override { aboutToRemove = Clock::now(); }
+    void entriesRemoved(const std::vector<int> &) override { removed = Clock::now(); }
+
+    Clock::time_point aboutToRemove, removed;
+
+protected:
+    CLexicariumDoc &m_doc;
+};
+
+// Sends the tree a removal message for each entry about to be removed, as the word grid
+// does through the main window, and notes when it is done.
+class RemovalMessenger : public DeletionClock
+{
+public:
+    RemovalMessenger(CLexicariumDoc &doc, QObject *tree) : DeletionClock(doc), m_tree(tree) {}
+
+    void entriesAboutToBeRemoved(const std::vector<int> &positions) override
+    {
+        for (int p : positions)
+            SendMessage(m_tree, WM_TREE_REMOVE_WORD, nullptr, m_doc.m_wordLib.m_wordList[size_t(p)].get());
+        DeletionClock::entriesAboutToBeRemoved(positions);
+    }
+
+private:
+    QObject *m_tree;
+};
+
+void paint(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    widget->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// The tree's share of deleting every entry through the library editor, with the tree
+// collapsed or every group expanded: taking on one removal message per entry, as from the
+// word grid (messages_ms); carrying the removals out when the deletion ends (end_ms); and
+// the next paint. Time: that share. vs_build: over building and painting the tree for the
+// same library.
+void BM_TreeShareOfDeletion(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    CLexicariumDoc doc;
+    std::vector<int> all(static_cast<size_t>(entries));
+    std::iota(all.begin(), all.end(), 0);
+    double share = 0, build = 0, messages = 0, end = 0;
+    for (auto _ : state) {
+        fillSpread(doc.m_wordLib, entries);
+        DeletionClock before(doc);
+        auto tree = openTree(doc);
+        RemovalMessenger messenger(doc, tree.get());
+        const Clock::time_point buildStart = Clock::now();
+        tree->OnInitialUpdate();
+        paint(tree->viewport());
+        build += secondsBetween(buildStart, Clock::now());
+        if (state.range(1))
+            tree->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+        paint(tree->viewport());
+        doc.editor().removeEntries(all);
+        const Clock::time_point paintStart = Clock::now();
+        paint(tree->viewport());
+        messages += secondsBetween(before.aboutToRemove, messenger.aboutToRemove);
+        end += secondsBetween(before.removed, messenger.removed);
+        const double seconds = secondsBetween(before.aboutToRemove, messenger.aboutToRemove)
+            + secondsBetween(before.removed, messenger.removed) + secondsBetween(paintStart, Clock::now());
+        share += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["vs_build"] = share / build;
+    state.counters["messages_ms"] = 1000 * messages / double(state.iterations());
+    state.counters["end_ms"] = 1000 * end / double(state.iterations());
+}
+BENCHMARK(BM_TreeShareOfDeletion)
+    ->ArgsProduct({{1'000'000}, {0, 1}})
+    ->ArgNames({"entries", "expanded"})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// What a built tree adds to the process, per entry: resident pages and malloc'd bytes,
+// its first selection included; collapsed as after opening, or with every group expanded,
+// where the view keeps a record of every row it shows.
 void BM_TreeMemory(benchmark::State &state)
 {
     const int entries = int(state.range(0));
@@ -234,7 +312,10 @@ void BM_TreeMemory(benchmark::State &state)
         const long rssBefore = residentBytes(), heapBefore = heapBytes();
         auto tree = openTree(doc);
         tree->OnInitialUpdate();
+        if (state.range(1))
+            tree->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
         tree->setCurrentIndex(nodeNearTheEnd(*tree, doc));
+        paint(tree->viewport());
         rss = double(residentBytes() - rssBefore) / entries;
         heap = double(heapBytes() - heapBefore) / entries;
     }
@@ -242,8 +323,8 @@ void BM_TreeMemory(benchmark::State &state)
     state.counters["heap_per_entry"] = heap;
 }
 BENCHMARK(BM_TreeMemory)
-    ->Arg(1'000'000)
-    ->ArgName("entries")
+    ->ArgsProduct({{1'000'000}, {0, 1}})
+    ->ArgNames({"entries", "expanded"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,7 @@ public:
     LibraryEditor(const LibraryEditor &) = delete;
     LibraryEditor &operator=(const LibraryEditor &) = delete;
 
+    // Observers are told of each change in the order they were added.
     void addObserver(LibraryObserver *observer);
     void removeObserver(LibraryObserver *observer);
 

@@ -774,7 +774,7 @@ TEST_F(TreeInFrameTest, NodesKnowWhereTheirEntriesStandAfterEveryChange)
                 continue;
             const auto at = std::find_if(list.begin(), list.end(), [&](const auto &p) { return p.get() == item; });
             if (tree()->treeModel()->placeOf(n) != at - list.begin())
-                wrong += " " + item->GetWord();
+                wrong.append(" ").append(item->word());
             sent += " " + std::to_string(tree()->positionOf(n));
         }
         return "wrong:" + wrong + ", sent:" + sent;
