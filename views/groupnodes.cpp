@@ -33,7 +33,7 @@ int GroupNodes::find(const CWordItem *item) const
     return at == m_items.end() ? -1 : int(at - m_items.begin());
 }
 
-size_t GroupNodes::removeMarked()
+void GroupNodes::removeMarked()
 {
     size_t kept = 0;
     for (size_t row = 0; row < m_items.size(); ++row) {
@@ -43,14 +43,12 @@ size_t GroupNodes::removeMarked()
         m_places[kept] = m_places[row];
         ++kept;
     }
-    const size_t removed = m_items.size() - kept;
     m_items.resize(kept);
     m_places.resize(kept);
     if (kept < m_items.capacity() / 2) {
         m_items.shrink_to_fit();
         m_places.shrink_to_fit();
     }
-    return removed;
 }
 
 void GroupNodes::shiftPlaces(int32_t first, int32_t count)

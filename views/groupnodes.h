@@ -16,7 +16,6 @@ public:
     static constexpr int32_t kUnknown = -1;
 
     size_t size() const { return m_items.size(); }
-    bool empty() const { return m_items.empty(); }
     CWordItem *item(size_t row) const { return m_items[row]; }
     int32_t place(size_t row) const { return m_places[row]; }
     void setPlace(size_t row, int32_t place) { m_places[row] = place; }
@@ -31,8 +30,8 @@ public:
     // Marks the node to be taken out by removeMarked; marked nodes keep their rows until then.
     void mark(size_t row) { m_places[row] = kMarked; }
     bool isMarked(size_t row) const { return m_places[row] == kMarked; }
-    // Takes out the marked nodes, keeping the order of the others. Returns how many went.
-    size_t removeMarked();
+    // Takes out the marked nodes, keeping the order of the others.
+    void removeMarked();
 
     // Places at or after first move on by count, as entries are inserted before them.
     void shiftPlaces(int32_t first, int32_t count);

@@ -135,13 +135,12 @@ void LibraryTreeModel::deferRemovals()
 // every group keeps its place and its expansion.
 void LibraryTreeModel::carryOutRemovals()
 {
-    m_bDeferring = false;
-    if (m_pending.empty())
-        return;
-    const uint32_t touched = m_pending.markNodes(m_groups);
+    const uint32_t touched = m_pending.empty() ? 0 : m_pending.markNodes(m_groups);
     m_pending.clear();
-    if (touched == 0)
+    if (touched == 0) {
+        m_bDeferring = false;
         return;
+    }
     QList<QPersistentModelIndex> parents;
     for (int g = 0; g < kGroupCount; ++g) {
         if (touched & (1u << g))
@@ -155,6 +154,8 @@ void LibraryTreeModel::carryOutRemovals()
         after << afterRemovingMarked(index);
     changePersistentIndexList(before, after);
     removeMarkedNodes(touched);
+    // Every node left shows an entry of the library again.
+    m_bDeferring = false;
     emit layoutChanged(parents);
     emit dataChanged(parents.first(), parents.last());
 }
