@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/maker.h"
 #include "platform/shell.h"
+#include "ui/dialogunits.h"
 #include "ui/hoverbutton.h"
 
 namespace {
@@ -38,13 +39,13 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("关于 Lexicarium"));
     setFont(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 90));
     createControls();
-    setFixedSize(sizeInDialogUnits(kWidthUnits, kHeightUnits).expandedTo(minimumSizeHint()));
+    setFixedSize(DialogUnits(font()).size(kWidthUnits, kHeightUnits).expandedTo(minimumSizeHint()));
 }
 
 void CAboutDlg::createControls()
 {
     auto *layout = new QGridLayout(this);
-    const QSize margin = sizeInDialogUnits(kMarginUnits, kMarginUnits);
+    const QSize margin = DialogUnits(font()).size(kMarginUnits, kMarginUnits);
     layout->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height());
 
     auto *icon = new QLabel(this);
@@ -80,14 +81,6 @@ QLabel *CAboutDlg::createLink(const QString &address, const char *name)
     link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     link->installEventFilter(this);
     return link;
-}
-
-QSize CAboutDlg::sizeInDialogUnits(int width, int height) const
-{
-    const QFontMetrics metrics(font());
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int averageWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-    return QSize(width * averageWidth / 4, height * metrics.height() / 8);
 }
 
 bool CAboutDlg::eventFilter(QObject *watched, QEvent *event)

@@ -21,7 +21,6 @@ protected:
 private:
     void createControls();
     QLabel *createLink(const QString &address, const char *name);
-    QSize sizeInDialogUnits(int width, int height) const;
     void OnClickEmail();
     void OnClickWebsite();
 

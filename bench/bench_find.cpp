@@ -24,12 +24,7 @@ constexpr int kEntries = 1000000;
 
 CLexicariumDoc &library()
 {
-    static std::unique_ptr<CLexicariumDoc> doc = [] {
-        auto d = std::make_unique<CLexicariumDoc>();
-        addVocabulary(d->m_wordLib.m_wordList, kEntries);
-        return d;
-    }();
-    return *doc;
+    return vocabularyDocument(kEntries);
 }
 
 void BM_FindTextMiss(benchmark::State &state)

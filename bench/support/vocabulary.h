@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/entrystream.h"
+#include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 
 // The benchmarks' library: entries with a word, a transcription of eleven codes, a
@@ -17,4 +18,15 @@ inline void addVocabulary(EntryStream::WordList &list, int entries)
                       "\xB4\xCA\xBB\xE3\xA3\xBB\xB4\xCA\xB1\xED", uint16_t(i % 100));
         list.push_back(std::move(item));
     }
+}
+
+// One document of that many entries, made once and shared by the benchmarks of a program.
+inline CLexicariumDoc &vocabularyDocument(int entries)
+{
+    static std::unique_ptr<CLexicariumDoc> doc = [entries] {
+        auto d = std::make_unique<CLexicariumDoc>();
+        addVocabulary(d->m_wordLib.m_wordList, entries);
+        return d;
+    }();
+    return *doc;
 }
