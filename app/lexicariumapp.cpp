@@ -86,10 +86,10 @@ bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
     QString target;
     if (!commandLine.printPdfPath().isEmpty()) {
         target = commandLine.printPdfPath();
-        printed = PrintOutput::printToPdf(target, settings, m_doc->m_wordLib, &error);
+        printed = PrintOutput::printToPdf(target, settings, m_doc->library(), &error);
     } else {
         target = commandLine.printerName();
-        printed = PrintOutput::printOnPrinter(target, settings, m_doc->m_wordLib, &error);
+        printed = PrintOutput::printOnPrinter(target, settings, m_doc->library(), &error);
     }
     if (!printed)
         std::fprintf(stderr, "lexicarium: %s%s%s\n", target.toLocal8Bit().constData(), target.isEmpty() ? "" : ": ",

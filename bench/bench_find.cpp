@@ -47,7 +47,7 @@ BENCHMARK(BM_FindTextMiss)->Unit(benchmark::kMillisecond);
 void BM_BaselineMemmem(benchmark::State &state)
 {
     std::string bytes;
-    for (const auto &item : library().m_wordLib.m_wordList)
+    for (const auto &item : library().library().entries())
         bytes += item->GetWord() + '\n' + item->GetPhonetic() + '\n' + item->GetMeaning() + '\n';
     for (auto _ : state) {
         const void *hit = memmem(bytes.data(), bytes.size(), "zqx", 3);
@@ -58,7 +58,7 @@ BENCHMARK(BM_BaselineMemmem)->Unit(benchmark::kMillisecond);
 
 void BM_FindItemLast(benchmark::State &state)
 {
-    const auto &list = library().m_wordLib.m_wordList;
+    const auto &list = library().library().entries();
     CWordItem pattern;
     pattern.SetWord("VOCABULARY" + std::to_string(kEntries - 1));
     for (auto _ : state)

@@ -33,7 +33,7 @@ CLexicariumDoc &library(int entries)
     std::unique_ptr<CLexicariumDoc> &doc = docs[entries];
     if (!doc) {
         doc = std::make_unique<CLexicariumDoc>();
-        addVocabulary(doc->m_wordLib.m_wordList, entries);
+        addVocabulary(LibraryBuilder(*doc), entries);
     }
     return *doc;
 }
@@ -88,8 +88,10 @@ void BM_StartupToFirstPaint(benchmark::State &state)
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.bwl"));
     CLexicariumDoc &doc = library(int(state.range(0)));
-    doc.m_wordLib.SetPathName(path.toStdString());
-    if (doc.m_wordLib.Save() < 0)
+    CWordLib file;
+    addVocabulary(LibraryBuilder(file), int(state.range(0)));
+    file.SetPathName(path.toStdString());
+    if (file.Save() < 0)
         state.SkipWithError("could not write the library");
     const QString settings = dir.filePath(QStringLiteral("settings.ini"));
     for (auto _ : state) {

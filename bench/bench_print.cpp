@@ -36,7 +36,7 @@ const CWordLib &library(int entries)
     if (!lib) {
         lib = std::make_unique<CWordLib>();
         lib->Reset();
-        addVocabulary(lib->m_wordList, entries);
+        addVocabulary(LibraryBuilder(*lib), entries);
     }
     return *lib;
 }
@@ -80,7 +80,7 @@ void BM_BaselinePdf(benchmark::State &state)
         const int perPage = (pdf.height() - 200) / (lineHeight + 20);
         const int numberWidth = tm.horizontalAdvance(QStringLiteral("9999."));
         QPainter painter(&pdf);
-        const auto &list = lib.m_wordList;
+        const EntryList list = lib.entries();
         for (size_t first = 0; first < list.size(); first += size_t(perPage)) {
             if (first > 0)
                 pdf.newPage();

@@ -21,6 +21,7 @@
 #include "support/processmemory.h"
 #include "support/spreadlibrary.h"
 
+#include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
 #include "model/worditem.h"
@@ -60,7 +61,7 @@ CLexicariumDoc &library(int entries)
     std::unique_ptr<CLexicariumDoc> &doc = docs[entries];
     if (!doc) {
         doc = std::make_unique<CLexicariumDoc>();
-        fillSpread(doc->m_wordLib, entries);
+        fillSpread(LibraryBuilder(*doc), entries);
     }
     return *doc;
 }
@@ -77,8 +78,8 @@ std::unique_ptr<CLeftView> openTree(CLexicariumDoc &doc)
 // The node of the entry ten from the end of the library.
 QModelIndex nodeNearTheEnd(CLeftView &tree, CLexicariumDoc &doc)
 {
-    const auto &list = doc.m_wordLib.m_wordList;
-    return tree.treeModel()->FindWordNode(list[list.size() - 10].get());
+    const auto &list = doc.library().entries();
+    return tree.treeModel()->FindWordNode(list[list.size() - 10]);
 }
 
 // The node before it in its group.
@@ -139,21 +140,19 @@ BENCHMARK(BM_TreeSelect)
 void BM_TreeSelectAfterAdd(benchmark::State &state)
 {
     CLexicariumDoc &doc = library(int(state.range(0)));
-    auto &list = doc.m_wordLib.m_wordList;
     MessageSink sink;
     auto tree = openTree(doc);
     tree->OnInitialUpdate();
     const QModelIndex node = nodeNearTheEnd(*tree, doc);
+    const int end = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         tree->setCurrentIndex(neighbour(node));
-        list.push_back(std::make_unique<CWordItem>());
-        SendMessage(tree.get(), WM_TREE_ADD_WORD, nullptr, list.back().get());
+        doc.editor().insertBlankEntry(end);
         state.ResumeTiming();
         tree->setCurrentIndex(node);
         state.PauseTiming();
-        SendMessage(tree.get(), WM_TREE_REMOVE_WORD, nullptr, list.back().get());
-        list.pop_back();
+        doc.editor().removeEntries({end});
         state.ResumeTiming();
     }
     if (sink.lastPosition != int(state.range(0)) - 9)
@@ -180,7 +179,7 @@ void BM_TreeFollow(benchmark::State &state)
         tree->followEntry(row);
     }
     const CWordItem *followed = tree->treeModel()->nodeData(tree->currentIndex()).m_pItem;
-    if (followed != doc.m_wordLib.m_wordList[size_t(row - 1)].get() || sink.received != 0)
+    if (followed != doc.library().entries()[size_t(row - 1)] || sink.received != 0)
         state.SkipWithError("the tree did not follow, or it sent messages");
 }
 BENCHMARK(BM_TreeFollow)
@@ -220,30 +219,12 @@ public:
     ~DeletionClock() override { m_doc.editor().removeObserver(this); }
 
     void entriesAboutToBeRemoved(const std::vector<int> &) override { aboutToRemove = Clock::now(); }
-    void entriesRemoved(const std::vector<int> &) override { removed = Clock::now(); }
+    void operationEnded() override { ended = Clock::now(); }
 
-    Clock::time_point aboutToRemove, removed;
-
-protected:
-    CLexicariumDoc &m_doc;
-};
-
-// Sends the tree a removal message for each entry about to be removed, as the word grid
-// does through the main window, and notes when it is done.
-class RemovalMessenger : public DeletionClock
-{
-public:
-    RemovalMessenger(CLexicariumDoc &doc, QObject *tree) : DeletionClock(doc), m_tree(tree) {}
-
-    void entriesAboutToBeRemoved(const std::vector<int> &positions) override
-    {
-        for (int p : positions)
-            SendMessage(m_tree, WM_TREE_REMOVE_WORD, nullptr, m_doc.m_wordLib.m_wordList[size_t(p)].get());
-        DeletionClock::entriesAboutToBeRemoved(positions);
-    }
+    Clock::time_point aboutToRemove, ended;
 
 private:
-    QObject *m_tree;
+    CLexicariumDoc &m_doc;
 };
 
 void paint(QWidget *widget)
@@ -254,9 +235,8 @@ void paint(QWidget *widget)
 }
 
 // The tree's share of deleting every entry through the library editor, with the tree
-// collapsed or every group expanded: taking on one removal message per entry, as from the
-// word grid (messages_ms); carrying the removals out when the deletion ends (end_ms); and
-// the next paint. Time: that share. vs_build: over building and painting the tree for the
+// collapsed or every group expanded: taking on the entries about to be removed (heard_ms);
+// carrying the removals out when the deletion ends (end_ms); and the next paint. Time: that share. vs_build: over building and painting the tree for the
 // same library.
 void BM_TreeShareOfDeletion(benchmark::State &state)
 {
@@ -264,12 +244,12 @@ void BM_TreeShareOfDeletion(benchmark::State &state)
     CLexicariumDoc doc;
     std::vector<int> all(static_cast<size_t>(entries));
     std::iota(all.begin(), all.end(), 0);
-    double share = 0, build = 0, messages = 0, end = 0;
+    double share = 0, build = 0, heard = 0, end = 0;
     for (auto _ : state) {
-        fillSpread(doc.m_wordLib, entries);
+        fillSpread(LibraryBuilder(doc), entries);
         DeletionClock before(doc);
         auto tree = openTree(doc);
-        RemovalMessenger messenger(doc, tree.get());
+        DeletionClock after(doc);
         const Clock::time_point buildStart = Clock::now();
         tree->OnInitialUpdate();
         paint(tree->viewport());
@@ -280,15 +260,15 @@ void BM_TreeShareOfDeletion(benchmark::State &state)
         doc.editor().removeEntries(all);
         const Clock::time_point paintStart = Clock::now();
         paint(tree->viewport());
-        messages += secondsBetween(before.aboutToRemove, messenger.aboutToRemove);
-        end += secondsBetween(before.removed, messenger.removed);
-        const double seconds = secondsBetween(before.aboutToRemove, messenger.aboutToRemove)
-            + secondsBetween(before.removed, messenger.removed) + secondsBetween(paintStart, Clock::now());
+        heard += secondsBetween(before.aboutToRemove, after.aboutToRemove);
+        end += secondsBetween(before.ended, after.ended);
+        const double seconds = secondsBetween(before.aboutToRemove, after.aboutToRemove)
+            + secondsBetween(before.ended, after.ended) + secondsBetween(paintStart, Clock::now());
         share += seconds;
         state.SetIterationTime(seconds);
     }
     state.counters["vs_build"] = share / build;
-    state.counters["messages_ms"] = 1000 * messages / double(state.iterations());
+    state.counters["heard_ms"] = 1000 * heard / double(state.iterations());
     state.counters["end_ms"] = 1000 * end / double(state.iterations());
 }
 BENCHMARK(BM_TreeShareOfDeletion)

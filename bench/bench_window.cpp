@@ -45,7 +45,7 @@ QString libraryFile(int entries)
         path = dir.filePath(QStringLiteral("spread-%1.bwl").arg(entries));
         CWordLib library;
         library.Reset();
-        fillSpread(library, entries);
+        fillSpread(LibraryBuilder(library), entries);
         library.SetPathName(path.toStdString());
         if (library.Save() < 0)
             path.clear();
@@ -98,7 +98,7 @@ public:
         grid()->onCommand(ID_WORD_DELETE);
         paintPanes();
         const double seconds = secondsSince(start);
-        if (!doc()->m_wordLib.m_wordList.empty())
+        if (!doc()->library().entries().empty())
             m_ok = false;
         return seconds;
     }
@@ -114,8 +114,8 @@ public:
     // The node of the entry this many places from the end, its group open.
     QModelIndex nodeFromTheEnd(size_t places)
     {
-        const auto &list = doc()->m_wordLib.m_wordList;
-        const QModelIndex node = tree()->treeModel()->FindWordNode(list[list.size() - places].get());
+        const auto &list = doc()->library().entries();
+        const QModelIndex node = tree()->treeModel()->FindWordNode(list[list.size() - places]);
         tree()->expand(node.parent().parent());
         tree()->expand(node.parent());
         return node;

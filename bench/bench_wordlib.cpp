@@ -21,6 +21,7 @@
 
 #include "support/processmemory.h"
 
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
 #include "model/wordlib.h"
 
@@ -134,9 +135,10 @@ struct Library
     {
         EntryMaker maker;
         lib.Reset();
-        lib.m_wordList.reserve(kEntries);
+        LibraryBuilder builder(lib);
+        builder.reserve(kEntries);
         for (size_t i = 0; i < kEntries; ++i)
-            lib.m_wordList.push_back(maker.make());
+            builder.add(maker.make());
         lib.SetPathName(file.path());
         if (lib.Save() != int(kEntries)) {
             std::fprintf(stderr, "cannot save the library to %s\n", file.path().c_str());
@@ -356,7 +358,7 @@ void BM_Save(benchmark::State &state)
     const auto place = Place(state.range(0));
     const ScratchFile target(directoryFor(place));
     CWordLib &lib = library().lib;
-    const std::string original = lib.m_strPathName;
+    const std::string original = lib.pathName();
     lib.SetPathName(target.path());
     for (auto _ : state) {
         if (lib.Save() != int(kEntries))
@@ -419,7 +421,7 @@ void BM_LoadedMemory(benchmark::State &state)
         lib->Reset();
         lib->SetPathName(path);
         lib->Load();
-        probe.report(state, lib->m_wordList.size());
+        probe.report(state, lib->entries().size());
     }
 }
 

@@ -16,6 +16,8 @@
 #include "cli/libraryfile.h"
 #include "cli/outputfile.h"
 #include "cli/standardoutput.h"
+#include "model/librarybuilder.h"
+#include "model/worditem.h"
 #include "model/wordlib.h"
 
 namespace Bwl {
@@ -164,7 +166,7 @@ const char *streamStateText(StreamRecovery::State state)
 
 void printInfo(std::ostream &out, const CWordLibFileHeader &stored, const CWordLib &library)
 {
-    const CWordLibFileHeader &loaded = library.m_header;
+    const CWordLibFileHeader &loaded = library.header();
     out << "format: " << printable(stored.m_szFormat) << '\n'
         << "version: " << int(stored.m_nVersion) << '\n'
         << "encryption: " << printable(stored.m_szEncrypt) << '\n'
@@ -178,7 +180,7 @@ void printInfo(std::ostream &out, const CWordLibFileHeader &stored, const CWordL
         << "body length: " << stored.m_nBodyLength;
     if (loaded.m_nBodyLength != stored.m_nBodyLength)
         out << " (the file holds " << loaded.m_nBodyLength << ")";
-    out << '\n' << "entries read: " << library.m_wordList.size() << '\n'
+    out << '\n' << "entries read: " << library.entries().size() << '\n'
         << "entry data: " << streamStateText(library.streamState()) << '\n';
 }
 
@@ -255,7 +257,7 @@ int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     if (refuseDamaged(library, line, path, "the export", err))
         return Failure;
     std::vector<std::string> warnings;
-    const std::string csv = LibraryCsv::write(library.m_wordList, &warnings, form);
+    const std::string csv = LibraryCsv::write(library.entries(), &warnings, form);
     for (const std::string &warning : warnings)
         Diagnostics::warning(err, path, warning);
     return writeCsv(output, csv, out, err);
@@ -274,7 +276,8 @@ int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
         return Diagnostics::usage(err, "import", "the library to make is missing: give -o FILE.bwl");
     CWordLib library;
     library.Reset();
-    if (!applyHeaderOptions("import", line, &library.m_header, err, &status))
+    LibraryBuilder builder(library);
+    if (!applyHeaderOptions("import", line, &builder.header(), err, &status))
         return status;
     const std::string &source = line.operands()[0];
     const std::optional<OutputFile> output = checkedOutput(target, line, source, err);
@@ -285,9 +288,11 @@ int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     if (const int error = readFile(source, &csv))
         return Diagnostics::error(err, source, std::strerror(error));
     CsvError problem;
-    if (!LibraryCsv::read(csv, &library.m_wordList, &problem, form))
+    EntryStream::WordList entries;
+    if (!LibraryCsv::read(csv, &entries, &problem, form))
         return Diagnostics::error(err, source + ":" + std::to_string(problem.at.line) + ":"
                                       + std::to_string(problem.at.column), problem.message);
+    builder.add(std::move(entries));
     return LibraryFile(err).save(&library, *output) ? Success : Failure;
 }
 
@@ -299,7 +304,7 @@ int newLibrary(const std::vector<std::string> &args, std::ostream &out, std::ost
         return status;
     CWordLib library;
     library.Reset();
-    if (!applyHeaderOptions("new", line, &library.m_header, err, &status))
+    if (!applyHeaderOptions("new", line, &LibraryBuilder(library).header(), err, &status))
         return status;
     const std::optional<OutputFile> output = checkedOutput(line.operands()[0], line, "", err);
     if (!output)

@@ -134,7 +134,7 @@ const std::vector<std::string> &columns()
     return names;
 }
 
-std::string write(const EntryStream::WordList &entries, std::vector<std::string> *warnings, PhoneticForm form)
+std::string write(EntryList entries, std::vector<std::string> *warnings, PhoneticForm form)
 {
     std::string out;
     CsvWriter writer(&out);

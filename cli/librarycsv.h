@@ -6,6 +6,7 @@
 
 #include "cli/csvreader.h"
 #include "cli/entrytext.h"
+#include "model/entrylist.h"
 #include "model/entrystream.h"
 
 // The CSV form of a library's entries: UTF-8, a header row "word,phonetic,meaning,lesson"
@@ -18,7 +19,7 @@ using EntryText::PhoneticForm;
 
 // The CSV text of the entries, transcriptions in the given form. Texts that are not valid
 // GBK are written with U+FFFD; each such field adds a line to *warnings.
-std::string write(const EntryStream::WordList &entries, std::vector<std::string> *warnings,
+std::string write(EntryList entries, std::vector<std::string> *warnings,
                   PhoneticForm form = PhoneticForm::Codes);
 
 // All or nothing: on success *entries holds every record's entry, on failure it is

@@ -113,7 +113,7 @@ bool LibraryFile::load(const std::string &path, CWordLib *library, CWordLibFileH
             Diagnostics::error(m_err, path, readingFailure(feedback));
             return false;
         }
-        *stored = library->m_header;
+        *stored = library->header();
     }
     if (library->Load() < 0) {
         Diagnostics::error(m_err, path, readingFailure(feedback));

@@ -11,7 +11,7 @@ int FindMaskOf(const CWordItem &pattern)
            (pattern.meaning().empty() ? 0 : FindByMeaning) | (pattern.GetLesson() == 0 ? 0 : FindByLesson);
 }
 
-int FindItem(const EntryStream::WordList &list, const CWordItem &pattern, int mask)
+int FindItem(EntryList list, const CWordItem &pattern, int mask)
 {
     const std::string symbols = PhoneticSymbols::toSymbols(pattern.phonetic());
     for (size_t i = 0; i < list.size(); ++i) {

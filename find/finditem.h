@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entrystream.h"
+#include "model/entrylist.h"
 
 class CWordItem;
 
@@ -18,4 +18,4 @@ int FindMaskOf(const CWordItem &pattern);
 // The 0-based index of the first entry from the start that meets every criterion of the
 // mask, compared with the pattern's fields as whole fields; -1 when none does. An empty
 // mask matches the first entry. Standard library only.
-int FindItem(const EntryStream::WordList &list, const CWordItem &pattern, int mask);
+int FindItem(EntryList list, const CWordItem &pattern, int mask);

@@ -72,7 +72,7 @@ std::string_view fieldOf(const CWordItem &item, int field)
 }
 
 // The fields of one entry from a start field and offset on, in the direction's order.
-bool searchEntry(const EntryStream::WordList &list, int item, const TextQuery &query, bool down, int field,
+bool searchEntry(EntryList list, int item, const TextQuery &query, bool down, int field,
                  size_t offset, TextMatch *match)
 {
     const CWordItem &entry = *list[size_t(item)];
@@ -92,7 +92,7 @@ bool searchEntry(const EntryStream::WordList &list, int item, const TextQuery &q
 // After the wrap the entries past the start were already searched without a hit; the
 // search ends at the start entry, with the boundary passed a second time as a search
 // through them would have passed it.
-bool SearchText(const EntryStream::WordList &list, const TextQuery &query, bool down, TextPosition from,
+bool SearchText(EntryList list, const TextQuery &query, bool down, TextPosition from,
                 TextMatch *match, const SearchNotify &notify)
 {
     const int count = int(list.size());

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/entrylist.h"
 #include "model/entrystream.h"
 
 // A text searched for in the word, transcription and meaning of entries, one occurrence at
@@ -64,7 +65,7 @@ using SearchNotify = std::function<void(SearchNotice)>;
 // library at most once. Occurrences inside one field are found left to right. A start
 // beyond the library starts again at its first entry (downward) or its last (upward).
 // False when the library does not hold the text.
-bool SearchText(const EntryStream::WordList &list, const TextQuery &query, bool down, TextPosition from,
+bool SearchText(EntryList list, const TextQuery &query, bool down, TextPosition from,
                 TextMatch *match, const SearchNotify &notify);
 
 // Where the search after a match starts: right after the occurrence, or at the next field

@@ -69,7 +69,7 @@ EntryStream::WordList loadLibrary(const std::string &path)
     if (library.Load() < 0 || feedback.messages != 0)
         fail("the imported library does not load cleanly");
     library.SetFeedback(nullptr);
-    return std::move(library.m_wordList);
+    return std::move(library.entries());
 }
 
 // The CSV that export writes must import to the entries exported.

@@ -54,11 +54,11 @@ void checkRoundTrip(CWordLib &loaded, CWordLib &reloaded, const std::string &pat
         fail("the saved file reloads with a different number of entries");
     if (feedback.messages != 0)
         fail("the saved file reloads with a complaint");
-    const std::string difference = FuzzSupport::entryDifference(loaded.m_wordList, reloaded.m_wordList);
+    const std::string difference = FuzzSupport::entryDifference(loaded.entries(), reloaded.entries());
     if (!difference.empty())
         FuzzSupport::fail("bwl_load_fuzzer", "the saved file reloads with different entries: " + difference);
-    if (!sameHeaderTexts(loaded.m_header, reloaded.m_header)
-        || reloaded.m_header.m_nWordCount != count)
+    if (!sameHeaderTexts(loaded.header(), reloaded.header())
+        || reloaded.header().m_nWordCount != count)
         fail("the saved file reloads with a different header");
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "model/librarybuilder.h"
 #include "model/clipboardblock.h"
 #include "model/worditem.h"
 #include "model/wordlib.h"
@@ -42,7 +43,7 @@ void addEntry(CWordLib &lib, std::string word, std::string phonetic, std::string
 {
     auto item = std::make_unique<CWordItem>();
     item->SetItem(std::move(word), std::move(phonetic), std::move(meaning), lesson);
-    lib.m_wordList.push_back(std::move(item));
+    LibraryBuilder(lib).add(std::move(item));
 }
 
 void addGbkEntries(CWordLib &lib)
@@ -73,7 +74,7 @@ bool saveWithHeader(CWordLib &lib, const std::string &name, Edit edit)
     std::string bytes = readFile(pathOf(name));
     if (!lib.ReadHeader())
         return false;
-    edit(lib.m_header);
+    edit(lib.header());
     lib.WriteHeader(reinterpret_cast<uint8_t *>(bytes.data()));
     return writeFile(pathOf(name), bytes);
 }
@@ -88,7 +89,7 @@ bool wellFormedSeeds()
     lib.Reset();
     addGbkEntries(lib);
     ok = save(lib, "gbk-entries.bwl") && ok;
-    CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "NORMAL");
+    CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szEncrypt, "NORMAL");
     ok = save(lib, "plain.bwl") && ok;
     return ok;
 }
@@ -116,7 +117,7 @@ bool damagedSeeds()
 std::string blockOf(const CWordLib &lib)
 {
     std::vector<const CWordItem *> items;
-    for (const auto &item : lib.m_wordList)
+    for (const auto &item : lib.entries())
         items.push_back(item.get());
     return ClipboardBlock::build(items);
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr char kMark = '$';
 
-size_t streamSize(const WordList &words)
+size_t streamSize(EntryList words)
 {
     size_t size = 2;
     for (const auto &item : words) {
@@ -28,7 +28,7 @@ bool isFieldTag(uint8_t byte)
 
 } // namespace
 
-std::string build(const WordList &words)
+std::string build(EntryList words)
 {
     std::string out(streamSize(words), '\0');
     char *at = out.data();
@@ -168,7 +168,7 @@ const char *fieldName(Field field)
     return "";
 }
 
-bool readsBackAs(std::string_view stream, const WordList &words)
+bool readsBackAs(std::string_view stream, EntryList words)
 {
     // Walks the stream as the reader would, comparing instead of building entries.
     size_t next = 0;
@@ -190,7 +190,7 @@ bool readsBackAs(std::string_view stream, const WordList &words)
                 current = nullptr;
                 return;
             }
-            current = words[next++].get();
+            current = words[next++];
             same = same && content == current->word();
             phonetic = meaning = std::string_view();
             lesson = 0;

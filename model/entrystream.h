@@ -8,18 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "model/entrylist.h"
+
 class CWordItem;
 
 // The tagged entry stream behind the header: "$W" word, "$T" transcription (when not
 // empty), "$C" meaning (when not empty), "$L" two-byte lesson, and the end mark "$$".
 namespace EntryStream {
 
-using WordList = std::vector<std::unique_ptr<CWordItem>>;
+using WordList = EntryList::Entries;
 
 enum class Field { Word, Phonetic, Meaning, Lesson };
 
 // The stream of the entries, end mark included.
-std::string build(const WordList &words);
+std::string build(EntryList words);
 
 // Scrambles or unscrambles in place (the same operation both ways).
 void scramble(char *data, size_t length, uint8_t key);
@@ -69,6 +71,6 @@ bool findUnstorableField(const CWordItem &item, Field *field);
 const char *fieldName(Field field);
 
 // True when reading the stream gives exactly these entries.
-bool readsBackAs(std::string_view stream, const WordList &words);
+bool readsBackAs(std::string_view stream, EntryList words);
 
 } // namespace EntryStream

@@ -125,7 +125,7 @@ bool CLexicariumDoc::OnOpenDocument(const std::string &path)
 
 int CLexicariumDoc::RemoveEmptyWords()
 {
-    const auto &list = m_wordLib.m_wordList;
+    const EntryList list = m_wordLib.entries();
     std::vector<int> empty;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i]->word().empty())

@@ -56,12 +56,13 @@ public:
     static const char *untitledName();
 
     // Every change of the entries and the header goes through here; views read the
-    // library directly.
+    // library through library().
     LibraryEditor &editor() { return m_editor; }
-
-    CWordLib m_wordLib;
+    const CWordLib &library() const { return m_wordLib; }
 
 private:
+    friend class LibraryBuilder;
+
     bool mayReplace(const std::string &path);
     void setTitle(const std::string &title);
     void setPathName(const std::string &path);
@@ -74,5 +75,6 @@ private:
     std::vector<CDocumentView *> m_views;
     std::function<void()> m_titleChanged;
     ModelFeedback *m_feedback;
+    CWordLib m_wordLib;
     LibraryEditor m_editor;
 };

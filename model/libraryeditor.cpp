@@ -41,6 +41,18 @@ void LibraryEditor::removeObserver(LibraryObserver *observer)
                       m_observers.end());
 }
 
+LibraryEditor::Operation::Operation(LibraryEditor &editor) : m_editor(editor)
+{
+    if (m_editor.m_nOperationDepth++ == 0)
+        m_editor.notify([](LibraryObserver &o) { o.operationAboutToBegin(); });
+}
+
+LibraryEditor::Operation::~Operation()
+{
+    if (--m_editor.m_nOperationDepth == 0)
+        m_editor.notify([](LibraryObserver &o) { o.operationEnded(); });
+}
+
 template <class Call>
 void LibraryEditor::notify(Call call)
 {
@@ -63,6 +75,7 @@ bool LibraryEditor::changesGroup(std::string_view oldWord, std::string_view newW
 
 LibraryEditor::Result LibraryEditor::insertEntries(int position, Entries entries)
 {
+    const Operation operation(*this);
     if (entries.empty())
         return Result::Unchanged;
     for (const auto &item : entries) {
@@ -84,6 +97,7 @@ LibraryEditor::Result LibraryEditor::insertEntries(int position, Entries entries
 
 void LibraryEditor::insertBlankEntry(int position)
 {
+    const Operation operation(*this);
     const auto &list = m_library.m_wordList;
     position = std::clamp(position, 0, int(list.size()));
     Entries entries;
@@ -94,6 +108,7 @@ void LibraryEditor::insertBlankEntry(int position)
 
 int LibraryEditor::removeEntries(std::vector<int> positions)
 {
+    const Operation operation(*this);
     auto &list = m_library.m_wordList;
     positions.erase(std::remove_if(positions.begin(), positions.end(),
                                    [&](int p) { return p < 0 || size_t(p) >= list.size(); }),
@@ -118,6 +133,7 @@ int LibraryEditor::removeEntries(std::vector<int> positions)
 LibraryEditor::Result LibraryEditor::setText(int position, EntryStream::Field field,
                                              const std::string &text)
 {
+    const Operation operation(*this);
     CWordItem *item = entryAt(position);
     if (!item || field == EntryStream::Field::Lesson)
         return Result::Unchanged;
@@ -164,6 +180,7 @@ LibraryEditor::Result LibraryEditor::storeWord(int position, const std::string &
 
 LibraryEditor::Result LibraryEditor::setLesson(int position, uint16_t lesson)
 {
+    const Operation operation(*this);
     CWordItem *item = entryAt(position);
     if (!item)
         return Result::Unchanged;
@@ -180,6 +197,7 @@ LibraryEditor::Result LibraryEditor::setLesson(int position, uint16_t lesson)
 
 LibraryEditor::Result LibraryEditor::setEntry(int position, const CWordItem &values)
 {
+    const Operation operation(*this);
     CWordItem *item = entryAt(position);
     if (!item)
         return Result::Unchanged;
@@ -195,6 +213,7 @@ LibraryEditor::Result LibraryEditor::setEntry(int position, const CWordItem &val
 
 void LibraryEditor::setHeader(const CWordLibFileHeader &header)
 {
+    const Operation operation(*this);
     CWordLibFileHeader &h = m_library.m_header;
     const bool nameChanged = !GbkText::equalsIgnoringCase(h.m_szName, header.m_szName);
     // The counts belong to the file as last read or written, the extra bytes to whoever

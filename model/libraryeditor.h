@@ -35,6 +35,22 @@ public:
     void addObserver(LibraryObserver *observer);
     void removeObserver(LibraryObserver *observer);
 
+    // Makes everything the editor does while it lives one operation for the observers
+    // (see LibraryObserver): a command that changes the library in several steps holds
+    // one. Operations nest; only the outermost is reported.
+    class Operation
+    {
+    public:
+        explicit Operation(LibraryEditor &editor);
+        ~Operation();
+        Operation(const Operation &) = delete;
+        Operation &operator=(const Operation &) = delete;
+
+    private:
+        LibraryEditor &m_editor;
+    };
+    bool inOperation() const { return m_nOperationDepth > 0; }
+
     // Inserts the entries in their order before position (the end when past it). Nothing
     // is inserted when one of them cannot be stored. Entries without a word do not mark
     // the document modified: saving drops them.
@@ -67,4 +83,5 @@ private:
     CWordLib &m_library;
     std::function<void()> m_markModified;
     std::vector<LibraryObserver *> m_observers;
+    int m_nOperationDepth = 0;
 };

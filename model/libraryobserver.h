@@ -5,10 +5,19 @@
 // Told of every change that the library editor makes. Positions are 0-based indexes
 // into the entry list; every call comes after the list is consistent again, except the
 // "about to" calls, which come while the entries concerned still stand as they were.
+//
+// Every operation of the editor, and every group of them that makes one command, is
+// bracketed: each observer hears operationAboutToBegin before the first call of any
+// observer about the operation, and operationEnded after the last. An observer may keep
+// what it hears in between and act on it once, at the end. Brackets do not nest: an
+// operation inside another is part of it. A refused operation is bracketed too.
 class LibraryObserver
 {
 public:
     virtual ~LibraryObserver() = default;
+
+    virtual void operationAboutToBegin() {}
+    virtual void operationEnded() {}
 
     virtual void entriesInserted(int first, int count) { (void)first, (void)count; }
     // Ascending, each position once, all still in the list.

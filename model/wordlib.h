@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/entrylist.h"
 #include "model/entrystream.h"
 #include "model/streamrecovery.h"
 #include "model/wordlibfileheader.h"
@@ -15,6 +16,10 @@ struct stat;
 
 // A word library: the path of its .bwl file, the header and the entries in library
 // order. The list owns its entries; their addresses stay put while they are in it.
+//
+// Readers see the entries and the header read-only. Only loading a file changes them
+// here; everything else goes through the library editor (the one write path, which tells
+// the views) or, for a library that nobody shows yet, a library builder.
 class CWordLib
 {
 public:
@@ -58,11 +63,14 @@ public:
     // The header block's scrambling; applying it twice gives the block back.
     static void ScrambleHeader(uint8_t *block);
 
-    std::string m_strPathName;
-    CWordLibFileHeader m_header;
-    WordList m_wordList;
+    EntryList entries() const { return m_wordList; }
+    const CWordLibFileHeader &header() const { return m_header; }
+    const std::string &pathName() const { return m_strPathName; }
 
 private:
+    friend class LibraryEditor;
+    friend class LibraryBuilder;
+
     int openLibraryFile(struct stat *st);
     bool readHeader(int fd, long fileSize, bool *complete);
     bool readStream(int fd, long fileSize, bool headerComplete, std::string *rest);
@@ -72,6 +80,9 @@ private:
     void report(const std::string &text);
     void reportFileError(int errorNumber);
 
+    std::string m_strPathName;
+    CWordLibFileHeader m_header;
+    WordList m_wordList;
     ModelFeedback *m_feedback;
     bool m_bLoadWarned = false;
     std::vector<std::string> m_pendingWarnings;

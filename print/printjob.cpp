@@ -24,7 +24,7 @@ void PrintJob::setEntries(std::vector<size_t> positions)
 {
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    const size_t size = m_library.m_wordList.size();
+    const size_t size = m_library.entries().size();
     positions.erase(std::lower_bound(positions.begin(), positions.end(), size), positions.end());
     m_entries = std::move(positions);
     m_bSelectedOnly = true;
@@ -32,7 +32,7 @@ void PrintJob::setEntries(std::vector<size_t> positions)
 
 size_t PrintJob::entryCount() const
 {
-    return m_bSelectedOnly ? m_entries.size() : m_library.m_wordList.size();
+    return m_bSelectedOnly ? m_entries.size() : m_library.entries().size();
 }
 
 size_t PrintJob::entryAt(size_t line) const
@@ -76,7 +76,7 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
     m_nNumberWidth = numberColumnWidth();
     m_nLessonWidth = std::max(textWidth(TextFont, QStringLiteral("9999.")), textWidth(TextFont, QStringLiteral("65535")));
     const HeaderTemplate::Values values =
-        HeaderTemplate::valuesFor(m_library.m_header, m_library.m_wordList.size(), now, m_fixed);
+        HeaderTemplate::valuesFor(m_library.header(), m_library.entries().size(), now, m_fixed);
     m_strHeaderText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strHeader, values));
     m_strFooterText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strFooter, values));
 }
@@ -147,7 +147,7 @@ void PrintJob::layoutFooter(Page &page) const
 void PrintJob::layoutBody(Page &page, int number) const
 {
     const PrintSettings &s = m_settings;
-    const auto &list = m_library.m_wordList;
+    const auto &list = m_library.entries();
     const size_t first = Pagination::firstEntryOf(number, m_nLinesPerPage);
     const size_t end = std::min(entryCount(), first + size_t(m_nLinesPerPage));
     int y = s.m_nTopMargin;

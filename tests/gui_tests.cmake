@@ -2,6 +2,7 @@
 file(GLOB GUI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gui/*_test.cpp)
 add_executable(gui_tests ${GUI_TEST_SOURCES}
   gui/support/guitestmain.cpp
+  gui/support/treenodes.h
   gui/support/messagerecorder.h
   gui/support/messagerecorder.cpp
   gui/support/boxrecorder.h

@@ -2,7 +2,7 @@
 
 namespace EntryPositions {
 
-int indexNear(const EntryStream::WordList &list, const CWordItem *item, int near)
+int indexNear(EntryList list, const CWordItem *item, int near)
 {
     const int size = int(list.size());
     if (size == 0)
@@ -10,9 +10,9 @@ int indexNear(const EntryStream::WordList &list, const CWordItem *item, int near
     if (near < 0 || near >= size)
         near = size - 1;
     for (int step = 0; near - step >= 0 || near + step < size; ++step) {
-        if (near + step < size && list[size_t(near + step)].get() == item)
+        if (near + step < size && list[size_t(near + step)] == item)
             return near + step;
-        if (step > 0 && near - step >= 0 && list[size_t(near - step)].get() == item)
+        if (step > 0 && near - step >= 0 && list[size_t(near - step)] == item)
             return near - step;
     }
     return -1;

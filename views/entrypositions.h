@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entrystream.h"
+#include "model/entrylist.h"
 
 class CWordItem;
 
@@ -11,6 +11,6 @@ namespace EntryPositions {
 
 // The entry's 0-based index in the list, looked for outwards from near (from the end when
 // near is outside the list), or -1 when the entry is not in the list.
-int indexNear(const EntryStream::WordList &list, const CWordItem *item, int near);
+int indexNear(EntryList list, const CWordItem *item, int near);
 
 } // namespace EntryPositions

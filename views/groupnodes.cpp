@@ -11,11 +11,11 @@ void GroupNodes::reserve(size_t count)
 void GroupNodes::clear()
 {
     // Swapping with empty vectors gives the memory back; clear() would keep it.
-    std::vector<CWordItem *>().swap(m_items);
+    std::vector<const CWordItem *>().swap(m_items);
     std::vector<int32_t>().swap(m_places);
 }
 
-void GroupNodes::append(CWordItem *item, int32_t place)
+void GroupNodes::append(const CWordItem *item, int32_t place)
 {
     m_items.push_back(item);
     m_places.push_back(place);

@@ -16,13 +16,13 @@ public:
     static constexpr int32_t kUnknown = -1;
 
     size_t size() const { return m_items.size(); }
-    CWordItem *item(size_t row) const { return m_items[row]; }
+    const CWordItem *item(size_t row) const { return m_items[row]; }
     int32_t place(size_t row) const { return m_places[row]; }
     void setPlace(size_t row, int32_t place) { m_places[row] = place; }
 
     void reserve(size_t count);
     void clear();
-    void append(CWordItem *item, int32_t place);
+    void append(const CWordItem *item, int32_t place);
     void erase(size_t row);
     // The row of the entry's node, or -1.
     int find(const CWordItem *item) const;
@@ -41,6 +41,6 @@ public:
 private:
     static constexpr int32_t kMarked = -2;
 
-    std::vector<CWordItem *> m_items;
+    std::vector<const CWordItem *> m_items;
     std::vector<int32_t> m_places;
 };

@@ -70,23 +70,22 @@ void CLeftView::createContextActions()
 void CLeftView::OnInitialUpdate()
 {
     m_bUpdating = true;
-    m_nextAddedPlace = -1;
-    m_model->build(m_doc->m_wordLib.m_header.m_szName, m_doc->m_wordLib.m_wordList);
+    m_model->build(m_doc->library().header().m_szName, m_doc->library().entries());
     collapseAll();
     m_bUpdating = false;
 }
 
-bool CLeftView::AddWordNode(CWordItem *item)
+bool CLeftView::AddWordNode(const CWordItem *item, int32_t place)
 {
     m_bUpdating = true;
-    const bool added = m_model->AddWordNode(item, placeOfAdded(item));
+    const bool added = m_model->AddWordNode(item, place);
     m_bUpdating = false;
     if (!added)
         MessageBox::show(this, QStringLiteral("建立项目出错！"));
     return added;
 }
 
-bool CLeftView::RemoveWordNode(CWordItem *item)
+bool CLeftView::RemoveWordNode(const CWordItem *item)
 {
     m_bUpdating = true;
     const bool removed = m_model->RemoveWordNode(item);
@@ -118,10 +117,9 @@ void CLeftView::followEntry(int row)
     m_bUpdating = false;
 }
 
-CWordItem *CLeftView::entryAt(int index) const
+const CWordItem *CLeftView::entryAt(int index) const
 {
-    const auto &list = m_doc->m_wordLib.m_wordList;
-    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].get() : nullptr;
+    return m_doc->library().entries().find(index);
 }
 
 // The node's place is checked against the library and, when the entry has moved without
@@ -131,43 +129,50 @@ int CLeftView::positionOf(const QModelIndex &node)
     const CWordItem *item = m_model->nodeData(node).m_pItem;
     if (!item)
         return 0;
-    const int index = EntryPositions::indexNear(m_doc->m_wordLib.m_wordList, item, m_model->placeOf(node));
+    const int index = EntryPositions::indexNear(m_doc->library().entries(), item, m_model->placeOf(node));
     if (index >= 0)
         m_model->setPlace(node, index);
     return index + 1;
 }
 
-// An added node's entry is where the editor said entries were inserted or refiled, one
-// after the other; otherwise its place is left to be found when it is needed.
-int32_t CLeftView::placeOfAdded(const CWordItem *item)
+void CLeftView::operationAboutToBegin()
 {
-    if (m_nextAddedPlace < 0 || entryAt(m_nextAddedPlace) != item)
-        return GroupNodes::kUnknown;
-    return m_nextAddedPlace++;
+    m_model->deferChanges();
+}
+
+void CLeftView::operationEnded()
+{
+    m_bUpdating = true;
+    m_model->carryOutChanges();
+    m_bUpdating = false;
 }
 
 void CLeftView::entriesInserted(int first, int count)
 {
     m_model->placesInserted(first, count);
-    m_nextAddedPlace = first;
+    for (int i = first; i < first + count; ++i)
+        AddWordNode(entryAt(i), i);
 }
 
-void CLeftView::entriesAboutToBeRemoved(const std::vector<int> &)
+void CLeftView::entriesAboutToBeRemoved(const std::vector<int> &positions)
 {
-    m_model->deferRemovals();
+    for (int position : positions)
+        RemoveWordNode(entryAt(position));
 }
 
 void CLeftView::entriesRemoved(const std::vector<int> &positions)
 {
-    m_bUpdating = true;
-    m_model->carryOutRemovals();
-    m_bUpdating = false;
     m_model->placesRemoved(positions);
+}
+
+void CLeftView::entryAboutToBeRefiled(int position)
+{
+    RemoveWordNode(entryAt(position));
 }
 
 void CLeftView::entryRefiled(int position)
 {
-    m_nextAddedPlace = position;
+    AddWordNode(entryAt(position), position);
 }
 
 void CLeftView::entryAboutToChange(int position)
@@ -180,6 +185,17 @@ void CLeftView::entryChanged(int position)
     m_model->releaseLabel(entryAt(position));
 }
 
+void CLeftView::headerChanged(bool nameChanged)
+{
+    if (nameChanged)
+        renameRoot();
+}
+
+void CLeftView::renameRoot()
+{
+    m_model->setRootLabel(m_doc->library().header().m_szName);
+}
+
 bool CLeftView::event(QEvent *event)
 {
     if (!PrivateMessage::isPrivate(event))
@@ -187,13 +203,13 @@ bool CLeftView::event(QEvent *event)
     auto *m = static_cast<PrivateMessage *>(event);
     switch (m->message()) {
     case WM_TREE_REMOVE_WORD:
-        RemoveWordNode(m->lParamAs<CWordItem>());
+        RemoveWordNode(m->lParamAs<const CWordItem>());
         return true;
     case WM_TREE_ADD_WORD:
-        AddWordNode(m->lParamAs<CWordItem>());
+        AddWordNode(m->lParamAs<const CWordItem>());
         return true;
     case WM_TREE_RENAME_ROOT:
-        m_model->setRootLabel(m_doc->m_wordLib.m_header.m_szName);
+        renameRoot();
         return true;
     default:
         return QTreeView::event(event);
@@ -210,7 +226,7 @@ void CLeftView::currentChanged(const QModelIndex &current, const QModelIndex &pr
         SendMessage(mainMessageWindow(), WM_VIEW_SELECT_WORD, nullptr, &position);
 }
 
-CWordItem *CLeftView::selectedWord() const
+const CWordItem *CLeftView::selectedWord() const
 {
     return m_model->nodeData(currentIndex()).m_pItem;
 }

@@ -5,21 +5,17 @@
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
 #include "platform/commandtarget.h"
+#include "views/groupnodes.h"
 
 class LibraryTreeModel;
 class PrivateMessage;
 class QAction;
 
 // The library tree in the left pane: the entries grouped under A to Z and "其余" with
-// their counts. It owns no entries; it follows the word list's changes through messages
-// and asks the word list, by message, to select, add, delete and edit entries.
-//
-// It also observes the library editor, which tells it when a deletion begins and ends (the
-// word list's removal messages come in between: the tree takes them on and changes its
-// nodes once, at the end), where entries are inserted and removed (to keep the places of
-// its nodes' entries in step), and when an entry's word is about to change (a node shows
-// the word it was made with). The main window makes the tree before the word list, so the
-// tree hears of a deletion before the word list sends its messages about it.
+// their counts. It owns no entries. It hears every change of the library from the library
+// editor, keeps what one operation does and changes its nodes once, when the operation
+// ends; it asks the word list, by message, to select, add, delete and edit entries. Its
+// add, remove and rename messages stay open to any other sender.
 class CLeftView : public QTreeView, public CDocumentView, public CommandTarget, public LibraryObserver
 {
     Q_OBJECT
@@ -44,8 +40,8 @@ public:
     bool isCommandEnabled(int id) const override;
     void onCommand(int id) override;
 
-    bool AddWordNode(CWordItem *item);
-    bool RemoveWordNode(CWordItem *item);
+    bool AddWordNode(const CWordItem *item, int32_t place = GroupNodes::kUnknown);
+    bool RemoveWordNode(const CWordItem *item);
     // Makes the node of the entry at this 1-based position the current one, as the word
     // list's current entry; no node for 0. Asks nothing of the word list in return and
     // opens no closed group.
@@ -64,21 +60,25 @@ protected:
 
 private:
     // Changes of the library, whoever made them
+    void operationAboutToBegin() override;
+    void operationEnded() override;
     void entriesInserted(int first, int count) override;
     void entriesAboutToBeRemoved(const std::vector<int> &positions) override;
     void entriesRemoved(const std::vector<int> &positions) override;
+    void entryAboutToBeRefiled(int position) override;
     void entryRefiled(int position) override;
     void entryAboutToChange(int position) override;
     void entryChanged(int position) override;
+    void headerChanged(bool nameChanged) override;
 
     void createContextActions();
     void sendWithPosition(int message);
     void OnCollapseAll();
     void OnExpandAll();
     QList<QModelIndex> nodesWithChildren() const;
-    CWordItem *selectedWord() const;
-    CWordItem *entryAt(int index) const;
-    int32_t placeOfAdded(const CWordItem *item);
+    const CWordItem *selectedWord() const;
+    const CWordItem *entryAt(int index) const;
+    void renameRoot();
 
     CLexicariumDoc *m_doc;
     LibraryTreeModel *m_model;
@@ -86,7 +86,4 @@ private:
     // Set while the tree changes its own nodes: selection changes it makes then are not
     // the user's and must not move the word list.
     bool m_bUpdating = false;
-    // Where the entry of the next node added is expected: the editor reports insertions
-    // and refilings before the word list sends the messages that add their nodes.
-    int m_nextAddedPlace = -1;
 };

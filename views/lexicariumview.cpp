@@ -124,7 +124,7 @@ bool CLexicariumView::isSelected(int row) const
 
 int CLexicariumView::entryCount() const
 {
-    return m_pDocument ? int(m_pDocument->m_wordLib.m_wordList.size()) : 0;
+    return m_pDocument ? int(m_pDocument->library().entries().size()) : 0;
 }
 
 bool CLexicariumView::event(QEvent *event)

@@ -167,7 +167,7 @@ private:
     // Makes the cell current, its entry the only one selected, and starts editing it.
     void selectCell(int row, int column);
     // Editing
-    CWordItem *entryAt(int row) const;
+    const CWordItem *entryAt(int row) const;
     void onCellMessage(int message);
     void giveEditorFocus();
     bool commitText(int row, int column, const QString &text);
@@ -192,13 +192,8 @@ private:
     void insertPasted(EntryStream::WordList entries);
     // Changes of the library, whoever made them
     void entriesInserted(int first, int count) override;
-    void entriesAboutToBeRemoved(const std::vector<int> &positions) override;
     void entriesRemoved(const std::vector<int> &positions) override;
-    void entryAboutToBeRefiled(int position) override;
-    void entryRefiled(int position) override;
     void entryChanged(int position) override;
-    void headerChanged(bool nameChanged) override;
-    void sendTree(int message, CWordItem *item);
     void sendTotal();
     void afterRowCountChanged();
     // Printing

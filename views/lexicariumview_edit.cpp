@@ -33,16 +33,15 @@ EntryStream::Field fieldOf(int column)
 
 } // namespace
 
-CWordItem *CLexicariumView::entryAt(int row) const
+const CWordItem *CLexicariumView::entryAt(int row) const
 {
-    const auto &list = m_pDocument->m_wordLib.m_wordList;
-    return row >= 1 && row <= int(list.size()) ? list[size_t(row - 1)].get() : nullptr;
+    return m_pDocument->library().entries().find(row - 1LL);
 }
 
 void CLexicariumView::PlaceEditor()
 {
     if (m_bEditing) {
-        CWordItem *item = entryAt(m_nCurRow);
+        const CWordItem *item = entryAt(m_nCurRow);
         if (!item || m_nCurCol < 1 || m_nCurCol > 4)
             return;
         static const QFont CLexicariumView::*const fonts[] = {

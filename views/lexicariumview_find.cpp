@@ -63,7 +63,7 @@ void CLexicariumView::OnFindText()
 int CLexicariumView::findEntry(const CWordItem &pattern, int mask) const
 {
     const WaitCursor wait;
-    return FindItem(m_pDocument->m_wordLib.m_wordList, pattern, mask);
+    return FindItem(m_pDocument->library().entries(), pattern, mask);
 }
 
 void CLexicariumView::onFindWordFind(const CWordItem &pattern)
@@ -80,7 +80,7 @@ void CLexicariumView::onFindWordFind(const CWordItem &pattern)
 // after editing in place.
 void CLexicariumView::onFindWordReplace(const CWordItem &values)
 {
-    CWordItem *item = entryAt(m_nCurRow);
+    const CWordItem *item = entryAt(m_nCurRow);
     if (!item)
         return;
     const LibraryEditor::Result result = m_pDocument->editor().setEntry(m_nCurRow - 1, values);
@@ -109,7 +109,7 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
     std::string gbk;
     const bool storable = TextCodec::toGbk(request.strText, &gbk);
     const TextQuery query(storable ? std::optional<std::string>(gbk) : std::nullopt, request.strText.toStdString());
-    const auto &list = m_pDocument->m_wordLib.m_wordList;
+    const auto &list = m_pDocument->library().entries();
     const SearchNotify notify = [this](SearchNotice notice) { showFindNotice(notice); };
     TextMatch match;
     bool found;
@@ -140,7 +140,7 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
 // right after the text put in.
 void CLexicariumView::onFindTextReplace(const QString &replacement)
 {
-    CWordItem *item = entryAt(m_nCurRow);
+    const CWordItem *item = entryAt(m_nCurRow);
     m_edit->insert(replacement);
     if (!item || m_nCurCol < 1 || m_nCurCol > 3) {
         m_pDocument->SetModifiedFlag(true);

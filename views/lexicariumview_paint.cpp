@@ -105,7 +105,7 @@ void CLexicariumView::drawHeader(QPainter &painter)
 
 void CLexicariumView::drawEntry(QPainter &painter, int row, bool selected)
 {
-    const CWordItem &item = *m_pDocument->m_wordLib.m_wordList[size_t(row - 1)];
+    const CWordItem &item = *m_pDocument->library().entries()[size_t(row - 1)];
     painter.setPen(Qt::black);
     painter.setFont(m_fontText);
     Drawing::cellText(painter, m_grid.numberRect(row), QString::number(row), Drawing::AlignCenter);

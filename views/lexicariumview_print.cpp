@@ -17,13 +17,13 @@ std::vector<size_t> CLexicariumView::selectedPositions() const
 void CLexicariumView::OnFilePrint()
 {
     CommitEdit();
-    LibraryPrinting(m_printSettings, m_pDocument->m_wordLib, selectedPositions()).print(this);
+    LibraryPrinting(m_printSettings, m_pDocument->library(), selectedPositions()).print(this);
 }
 
 void CLexicariumView::OnFilePrintPreview()
 {
     CommitEdit();
-    LibraryPrinting(m_printSettings, m_pDocument->m_wordLib, selectedPositions()).preview(this);
+    LibraryPrinting(m_printSettings, m_pDocument->library(), selectedPositions()).preview(this);
 }
 
 void CLexicariumView::OnFilePageSetup()

@@ -41,12 +41,13 @@ int LibraryTreeModel::groupOf(std::string_view word)
 }
 
 // Each group's nodes are counted first, so that every group holds exactly what it needs.
-void LibraryTreeModel::build(const std::string &libraryName, const WordList &words)
+void LibraryTreeModel::build(const std::string &libraryName, EntryList words)
 {
     beginResetModel();
     m_rootLabel = trimmedRight(libraryName);
     m_bDeferring = false;
     m_pending.clear();
+    m_added.clear();
     m_keptLabels.clear();
     std::vector<uint8_t> groupOfEntry(words.size());
     std::array<size_t, kGroupCount> counts{};
@@ -57,7 +58,7 @@ void LibraryTreeModel::build(const std::string &libraryName, const WordList &wor
         m_groups[size_t(g)].reserve(counts[size_t(g)]);
     }
     for (size_t i = 0; i < words.size(); ++i)
-        m_groups[groupOfEntry[i]].append(words[i].get(), int32_t(i));
+        m_groups[groupOfEntry[i]].append(words[i], int32_t(i));
     m_bBuilt = true;
     endResetModel();
 }
@@ -71,11 +72,15 @@ void LibraryTreeModel::setRootLabel(const std::string &name)
     emit dataChanged(root, root);
 }
 
-bool LibraryTreeModel::AddWordNode(CWordItem *item, int32_t place)
+bool LibraryTreeModel::AddWordNode(const CWordItem *item, int32_t place)
 {
     if (!m_bBuilt)
         return false;
     const int g = groupOf(item->word());
+    if (m_bDeferring) {
+        m_added.add(g, item, place);
+        return true;
+    }
     GroupNodes &nodes = m_groups[size_t(g)];
     const int row = int(nodes.size());
     beginInsertRows(groupIndex(g), row, row);
@@ -102,10 +107,12 @@ QModelIndex LibraryTreeModel::FindWordNode(const CWordItem *item) const
 // The node is looked for under the group of the entry's present word first. If the word
 // changed without the tree being told, it is looked for everywhere: a node left behind
 // would point at an entry that no longer exists.
-bool LibraryTreeModel::RemoveWordNode(CWordItem *item)
+bool LibraryTreeModel::RemoveWordNode(const CWordItem *item)
 {
     if (m_bDeferring && m_bBuilt) {
-        m_pending.add(groupOf(item->word()), item);
+        const int g = groupOf(item->word());
+        if (!m_added.drop(g, item))
+            m_pending.add(g, item);
         return true;
     }
     QModelIndex node = FindWordNode(item);
@@ -125,18 +132,20 @@ bool LibraryTreeModel::RemoveWordNode(CWordItem *item)
     return true;
 }
 
-void LibraryTreeModel::deferRemovals()
+void LibraryTreeModel::deferChanges()
 {
     m_bDeferring = true;
 }
 
-// The nodes go in one change of layout: persistent indexes (the views' current node,
+// The nodes change in one change of layout: persistent indexes (the views' current node,
 // their selection, the expanded groups) move with their nodes or become invalid, and
 // every group keeps its place and its expansion.
-void LibraryTreeModel::carryOutRemovals()
+void LibraryTreeModel::carryOutChanges()
 {
-    const uint32_t touched = m_pending.empty() ? 0 : m_pending.markNodes(m_groups);
+    const uint32_t removed = m_pending.empty() ? 0 : m_pending.markNodes(m_groups);
     m_pending.clear();
+    const uint32_t added = m_added.groups();
+    const uint32_t touched = removed | added;
     if (touched == 0) {
         m_bDeferring = false;
         return;
@@ -147,17 +156,38 @@ void LibraryTreeModel::carryOutRemovals()
             parents << groupIndex(g);
     }
     emit layoutAboutToBeChanged(parents);
+    if (removed)
+        movePersistentIndexesPastMarked();
+    removeMarkedNodes(removed);
+    appendPendingNodes(added);
+    // Every node left shows an entry of the library again.
+    m_bDeferring = false;
+    emit layoutChanged(parents);
+    emit dataChanged(parents.first(), parents.last());
+}
+
+void LibraryTreeModel::movePersistentIndexesPastMarked()
+{
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex &index : before)
         after << afterRemovingMarked(index);
     changePersistentIndexList(before, after);
-    removeMarkedNodes(touched);
-    // Every node left shows an entry of the library again.
-    m_bDeferring = false;
-    emit layoutChanged(parents);
-    emit dataChanged(parents.first(), parents.last());
+}
+
+void LibraryTreeModel::appendPendingNodes(uint32_t groups)
+{
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (!(groups & (1u << g)))
+            continue;
+        const GroupNodes &added = m_added.group(g);
+        GroupNodes &nodes = m_groups[size_t(g)];
+        nodes.reserve(nodes.size() + added.size());
+        for (size_t row = 0; row < added.size(); ++row)
+            nodes.append(added.item(row), added.place(row));
+    }
+    m_added.clear();
 }
 
 QModelIndex LibraryTreeModel::afterRemovingMarked(const QModelIndex &index) const
@@ -222,12 +252,14 @@ void LibraryTreeModel::placesInserted(int first, int count)
 {
     for (GroupNodes &nodes : m_groups)
         nodes.shiftPlaces(first, count);
+    m_added.shiftPlaces(first, count);
 }
 
 void LibraryTreeModel::placesRemoved(const std::vector<int> &removed)
 {
     for (GroupNodes &nodes : m_groups)
         nodes.closeUpPlaces(removed);
+    m_added.closeUpPlaces(removed);
 }
 
 void LibraryTreeModel::relabelGroup(int group)
@@ -345,5 +377,5 @@ QVariant LibraryTreeModel::data(const QModelIndex &index, int role) const
     if (index.internalId() == kGroupId)
         return groupLabel(index.row());
     const CWordItem *item = nodeData(index).m_pItem;
-    return item && !m_bDeferring ? wordLabel(item) : QVariant();
+    return item && !(m_bDeferring && removalsPending()) ? wordLabel(item) : QVariant();
 }

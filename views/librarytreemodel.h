@@ -6,8 +6,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model/entrystream.h"
+#include "model/entrylist.h"
 #include "views/groupnodes.h"
+#include "views/pendinginsertions.h"
 #include "views/pendingremovals.h"
 #include "views/treenodedata.h"
 
@@ -27,12 +28,10 @@ public:
     static constexpr int kGroupCount = 27;
     static constexpr int kOthersGroup = 26;
     static constexpr int NodeDataRole = Qt::UserRole + 1;
-    using WordList = EntryStream::WordList;
-
     explicit LibraryTreeModel(QObject *parent = nullptr);
 
     // Replaces every node: the root, the groups and a node for each entry in order.
-    void build(const std::string &libraryName, const WordList &words);
+    void build(const std::string &libraryName, EntryList words);
     void setRootLabel(const std::string &name);
     bool hasGroups() const { return m_bBuilt; }
 
@@ -41,21 +40,21 @@ public:
     static int groupOf(std::string_view word);
 
     // place: where the entry stands in the library, 0-based, if known (see GroupNodes).
-    bool AddWordNode(CWordItem *item, int32_t place = GroupNodes::kUnknown);
-    // While removals are deferred the node stays until carryOutRemovals, and true only says
-    // that the removal was taken on.
-    bool RemoveWordNode(CWordItem *item);
+    // While changes are deferred, both only take the change on and say true.
+    bool AddWordNode(const CWordItem *item, int32_t place = GroupNodes::kUnknown);
+    bool RemoveWordNode(const CWordItem *item);
     QModelIndex FindWordNode(const CWordItem *item) const;
     // The next node in pre-order, children first whether or not they are expanded.
     QModelIndex GetNextNode(const QModelIndex &node) const;
 
-    // Removals asked for from deferRemovals on are carried out together by carryOutRemovals,
-    // which the views hear of as one change of layout instead of one change per node. In
-    // between, the entries of those nodes may already be deleted: word nodes show no label
-    // then, and nodeData's entry pointers must not be followed.
-    void deferRemovals();
-    void carryOutRemovals();
-    bool removalsDeferred() const { return m_bDeferring; }
+    // Nodes added and removed from deferChanges on are carried out together by
+    // carryOutChanges, which the views hear of as one change of layout instead of one change
+    // per node; added nodes join the end of their groups in the order they were added. In
+    // between, the entries of nodes to be removed may already be deleted: word nodes show
+    // no label then, and nodeData's entry pointers must not be followed.
+    void deferChanges();
+    void carryOutChanges();
+    bool changesDeferred() const { return m_bDeferring; }
 
     // The entry's word is about to change: its node keeps showing the present word. Once the
     // entry's word is that word again (releaseLabel), the copy is dropped.
@@ -94,12 +93,16 @@ private:
     QString wordLabel(const CWordItem *item) const;
     void relabelGroup(int group);
     void removeMarkedNodes(uint32_t groups);
+    void appendPendingNodes(uint32_t groups);
+    void movePersistentIndexesPastMarked();
     QModelIndex afterRemovingMarked(const QModelIndex &index) const;
+    bool removalsPending() const { return !m_pending.empty(); }
 
     bool m_bBuilt = false;
     bool m_bDeferring = false;
     std::string m_rootLabel;
     std::array<GroupNodes, kGroupCount> m_groups;
     PendingRemovals m_pending{kGroupCount};
+    PendingInsertions m_added{kGroupCount};
     std::unordered_map<const CWordItem *, std::string> m_keptLabels;
 };

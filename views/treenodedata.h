@@ -9,7 +9,7 @@ class CWordItem;
 struct TreeNodeData
 {
     int32_t m_nCount = 0;
-    CWordItem *m_pItem = nullptr;
+    const CWordItem *m_pItem = nullptr;
 
     bool isWordNode() const { return m_pItem != nullptr; }
 };

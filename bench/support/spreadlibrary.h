@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "model/wordlib.h"
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
 
 // Entries for the tree's benchmarks: words of 4 to 11 bytes spread over every letter
@@ -18,14 +18,10 @@ inline std::string spreadWord(int i)
     }
 }
 
-inline void fillSpread(CWordLib &library, int entries)
+// Appends that many entries to a library.
+inline void fillSpread(LibraryBuilder library, int entries)
 {
-    auto &list = library.m_wordList;
-    list.clear();
-    list.reserve(size_t(entries));
-    for (int i = 0; i < entries; ++i) {
-        auto item = std::make_unique<CWordItem>();
-        item->SetItem(spreadWord(i), "v\x45k\x32\x62jUl\x45ri", "\xB4\xCA\xBB\xE3", uint16_t(i % 100 + 1));
-        list.push_back(std::move(item));
-    }
+    library.reserve(library.size() + size_t(entries));
+    for (int i = 0; i < entries; ++i)
+        library.add(spreadWord(i), "v\x45k\x32\x62jUl\x45ri", "\xB4\xCA\xBB\xE3", uint16_t(i % 100 + 1));
 }

@@ -227,8 +227,8 @@ void makeFolder(const TempDir &dir)
     for (const auto &[name, format, version] : {std::tuple{"IN", "BINARX", 1}, {"V3", "BINARY", 3}}) {
         CWordLib odd;
         odd.Reset();
-        CWordLibFileHeader::SetText(odd.m_header.m_szFormat, format);
-        odd.m_header.m_nVersion = uint8_t(version);
+        CWordLibFileHeader::SetText(LibraryBuilder(odd).header().m_szFormat, format);
+        LibraryBuilder(odd).header().m_nVersion = uint8_t(version);
         odd.SetPathName(dir.file(name));
         ASSERT_EQ(odd.Save(), 0);
     }
@@ -487,7 +487,7 @@ TEST_P(BwlInfoHeaderText, KeepsEachFieldOnOneLine)
     const std::string library = dir.file("header.bwl");
     CWordLib lib;
     lib.Reset();
-    CWordLibFileHeader::SetText(lib.m_header.*c.field, c.text);
+    CWordLibFileHeader::SetText(LibraryBuilder(lib).header().*c.field, c.text);
     lib.SetPathName(library);
     ASSERT_EQ(lib.Save(), 0);
 

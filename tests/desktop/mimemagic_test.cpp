@@ -32,12 +32,12 @@ TEST(MimeMagic, EveryFreshlyWrittenLibraryStartsWithTheMagicBytes)
         {"with entries and header fields of its own", [](CWordLib &lib) {
              addEntry(lib, "welcome", "5welkEm", "\xBB\xB6\xD3\xAD", 3);
              addEntry(lib, "apple", "5Apl", "\xC6\xBB\xB9\xFB", 12);
-             CWordLibFileHeader::SetText(lib.m_header.m_szName, "Book one");
-             CWordLibFileHeader::SetText(lib.m_header.m_szAuthor, "vador");
+             CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szName, "Book one");
+             CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szAuthor, "vador");
          }},
         {"not locked, version 2", [](CWordLib &lib) {
-             CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "");
-             lib.m_header.m_nVersion = 2;
+             CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szEncrypt, "");
+             LibraryBuilder(lib).header().m_nVersion = 2;
              addEntry(lib, "zebra", "", "", 1);
          }},
     };

@@ -112,6 +112,6 @@ TEST_F(ClipboardInProgramTest, EntriesMoveFromOneLibraryToAnother)
     CWordLib saved;
     saved.SetPathName(second.toStdString());
     ASSERT_EQ(saved.Load(), 4);
-    EXPECT_EQ(saved.m_wordList[1]->word(), "one");
-    EXPECT_EQ(saved.m_wordList[2]->word(), "three");
+    EXPECT_EQ(saved.entries()[1]->word(), "one");
+    EXPECT_EQ(saved.entries()[2]->word(), "three");
 }

@@ -294,8 +294,9 @@ TEST(GridClipboard, MalformedBlocksAreRefusedWithAMessageAndChangeNothing)
 TEST(GridClipboard, AnEntryWithAZeroByteIsNotCopiedAndNotCut)
 {
     GridHarness h;
-    h.open(numbered(3));
-    h.item(2)->SetPhonetic(std::string("a\0b", 3));
+    std::vector<Entry> entries = numbered(3);
+    entries[1].phonetic = std::string("a\0b", 3);
+    h.open(entries);
     QApplication::clipboard()->setText(QStringLiteral("clip"));
     h.run(script("click 1 1; ctrl 2 1; mark; $copy; $cut"));
     EXPECT_EQ(h.entriesDump(), "w1:1 w2:2 w3:3");

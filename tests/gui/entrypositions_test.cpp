@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/worditem.h"
+#include "model/entrystream.h"
 #include "views/entrypositions.h"
 
 namespace {

@@ -41,7 +41,7 @@ protected:
         for (const Entry &e : entries) {
             auto item = std::make_unique<CWordItem>();
             item->SetItem(TextCodec::programText(e.word), e.phonetic, TextCodec::programText(e.meaning), e.lesson);
-            lib.m_wordList.push_back(std::move(item));
+            LibraryBuilder(lib).add(std::move(item));
         }
         const QString path = dir.filePath(QStringLiteral("find.bwl"));
         lib.SetPathName(path.toStdString());
@@ -59,7 +59,7 @@ protected:
     std::string words() const
     {
         std::string out;
-        for (const auto &item : doc()->m_wordLib.m_wordList)
+        for (const auto &item : doc()->library().entries())
             out += (out.empty() ? "" : " ") + TextCodec::fromGbk(item->word()).toStdString() + ":" +
                    std::to_string(item->GetLesson());
         return out;
@@ -120,7 +120,7 @@ TEST_F(FindTest, FindWordSelectsTheFirstMatchAndReplaceFollowsTheCurrentCell)
     dlg->edit("replaceWord")->setText(QStringLiteral("zebra"));
     QTest::mouseClick(dlg->replaceButton(), Qt::LeftButton);
     EXPECT_EQ(words(), "zebra:0 apple:3 Apple:4");
-    const CWordItem &replaced = *doc()->m_wordLib.m_wordList[0];
+    const CWordItem &replaced = *doc()->library().entries()[0];
     EXPECT_TRUE(replaced.phonetic().empty() && replaced.meaning().empty());
     EXPECT_TRUE(doc()->IsModified());
     EXPECT_EQ(groupOf(QStringLiteral("zebra")), QStringLiteral("Z"));
@@ -209,7 +209,7 @@ TEST_F(FindTest, FindTextReplaceStoresTheFieldAndMovesPastTheNewText)
     QTest::mouseClick(dlg->findButton(), Qt::LeftButton);
     EXPECT_EQ(current(), "1.3 'cat'");
     QTest::mouseClick(dlg->replaceButton(), Qt::LeftButton);
-    EXPECT_EQ(TextCodec::fromGbk(doc()->m_wordLib.m_wordList[0]->meaning()), QStringLiteral("catcat dog"));
+    EXPECT_EQ(TextCodec::fromGbk(doc()->library().entries()[0]->meaning()), QStringLiteral("catcat dog"));
     EXPECT_TRUE(doc()->IsModified());
     EXPECT_EQ(current(), "2.3 'cat'");   // the Find that follows the replacement
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("已搜索到词库结尾！")});   // it ends the library
@@ -219,7 +219,7 @@ TEST_F(FindTest, FindTextReplaceStoresTheFieldAndMovesPastTheNewText)
     dlg->replaceEdit()->setText(QStringLiteral("c$t"));
     QTest::mouseClick(dlg->replaceButton(), Qt::LeftButton);
     EXPECT_EQ(boxes.texts.size(), 1);
-    EXPECT_EQ(TextCodec::fromGbk(doc()->m_wordLib.m_wordList[1]->meaning()), QStringLiteral("cat"));
+    EXPECT_EQ(TextCodec::fromGbk(doc()->library().entries()[1]->meaning()), QStringLiteral("cat"));
     EXPECT_EQ(view()->cellEditor()->text(), QStringLiteral("cat"));
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/commandids.h"
+#include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/messages.h"
@@ -133,56 +134,51 @@ QPoint centreOf(CLeftView *tree, const QModelIndex &node)
 }
 
 // A library and a tree over it, without a main window: messages from the tree go to the
-// test's recorder.
+// test's recorder, and the library changes through its editor, which tells the tree.
 struct Library
 {
     Library(const std::string &name, const std::vector<std::string> &words)
     {
-        CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szName, name);
-        for (const std::string &w : words) {
-            doc.m_wordLib.m_wordList.push_back(std::make_unique<CWordItem>());
-            doc.m_wordLib.m_wordList.back()->SetItem(w, "", "", 1);
-        }
+        LibraryBuilder builder(doc);
+        CWordLibFileHeader::SetText(builder.header().m_szName, name);
+        for (const std::string &w : words)
+            builder.add(w);
         tree = std::make_unique<CLeftView>(&doc);
         tree->resize(240, 800);
         tree->OnInitialUpdate();
     }
 
-    CWordLib::WordList &list() { return doc.m_wordLib.m_wordList; }
-    CWordItem *entry(const std::string &word)
+    EntryList list() const { return doc.library().entries(); }
+    int indexOf(const CWordItem *item) const
     {
-        for (const auto &item : list())
+        const auto at = std::find(list().begin(), list().end(), item);
+        return at == list().end() ? -1 : int(at - list().begin());
+    }
+    const CWordItem *entry(const std::string &word) const
+    {
+        for (const CWordItem *item : list())
             if (item->word() == word)
-                return item.get();
+                return item;
         ADD_FAILURE() << "no entry " << word;
         return nullptr;
     }
-    // Puts a new entry at a place in the list and tells the tree, as the word grid does.
     void insert(size_t index, const std::string &word)
     {
-        auto item = std::make_unique<CWordItem>();
-        item->SetWord(word);
-        CWordItem *added = item.get();
-        list().insert(list().begin() + std::ptrdiff_t(index), std::move(item));
-        SendMessage(tree.get(), WM_TREE_ADD_WORD, nullptr, added);
+        LibraryEditor::Entries entries;
+        entries.push_back(std::make_unique<CWordItem>());
+        entries.back()->SetWord(word);
+        doc.editor().insertEntries(int(index), std::move(entries));
     }
-    // Tells the tree, then deletes the entry, as the word grid does.
-    void erase(CWordItem *item)
-    {
-        SendMessage(tree.get(), WM_TREE_REMOVE_WORD, nullptr, item);
-        list().erase(std::find_if(list().begin(), list().end(), [&](const auto &p) { return p.get() == item; }));
-    }
-    // Changes an entry's word through the library editor, as the word grid does.
+    void erase(const CWordItem *item) { doc.editor().removeEntries({indexOf(item)}); }
     void edit(const std::string &word, const std::string &newWord)
     {
-        const auto at = std::find_if(list().begin(), list().end(), [&](const auto &p) { return p->word() == word; });
-        ASSERT_NE(at, list().end()) << word;
-        doc.editor().setText(int(at - list().begin()), EntryStream::Field::Word, newWord);
+        doc.editor().setText(indexOf(entry(word)), EntryStream::Field::Word, newWord);
     }
     void rename(const std::string &name)
     {
-        CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szName, name);
-        SendMessage(tree.get(), WM_TREE_RENAME_ROOT);
+        CWordLibFileHeader header = doc.library().header();
+        CWordLibFileHeader::SetText(header.m_szName, name);
+        doc.editor().setHeader(header);
     }
     QModelIndex node(const QString &text) const { return nodeLabelled(*tree, text); }
 
@@ -197,7 +193,7 @@ protected:
     BoxRecorder boxes;
 };
 
-TEST_F(LeftViewTest, FollowsTheWordListsMessages)
+TEST_F(LeftViewTest, FollowsTheLibrarysChanges)
 {
     struct Case
     {
@@ -216,7 +212,7 @@ TEST_F(LeftViewTest, FollowsTheWordListsMessages)
         {"three adds, then the middle one removed", "Lib", {},
          [](Library &l) {
              l.insert(0, "b"); l.insert(1, "B"); l.insert(2, "b");
-             l.erase(l.list()[1].get());
+             l.erase(l.list()[1]);
          },
          "\"Lib\"\nB    [2] \"b\" \"b\""},
         {"twelve c-words", "Lib",
@@ -232,11 +228,13 @@ TEST_F(LeftViewTest, FollowsTheWordListsMessages)
 
         {"an entry edited within its group, then removed", "Lib", {"apple", "avocado"},
          [](Library &l) {
-             CWordItem *item = l.entry("apple");
-             item->SetWord("Apricot");
-             l.erase(item);
+             l.edit("apple", "Apricot");
+             l.erase(l.entry("Apricot"));
          },
          "\"Lib\"\nA    [1] \"avocado\""},
+        {"a word moved to another group goes to the end of it with its new word", "Lib", {"apple", "bee"},
+         [](Library &l) { l.edit("apple", "zebra"); l.edit("bee", "Zoo"); },
+         "\"Lib\"\nZ    [2] \"zebra\" \"Zoo\""},
         {"an entry inserted in the middle goes to the end of its group", "Lib",
          {"alpha", "beta", "avocado"}, [](Library &l) { l.insert(1, "axe"); },
          "\"Lib\"\nA    [3] \"alpha\" \"avocado\" \"axe\"\nB    [1] \"beta\""},
@@ -261,29 +259,34 @@ TEST_F(LeftViewTest, FollowsTheWordListsMessages)
     EXPECT_EQ(boxes.texts.join('|').toStdString(), "");
 }
 
-// The word grid changes a word to another group without telling the tree, and then
-// deletes the entry: the tree must not keep a node that points at the deleted entry.
-TEST_F(LeftViewTest, RemovingAnEntryWhoseWordChangedLeavesNoNodeBehind)
+// The tree's messages stay open to other senders: a node goes and comes at once, and a
+// removal finds the node even when the entry's word changed without the tree being told.
+TEST_F(LeftViewTest, AddAndRemoveMessagesChangeTheNodesAtOnce)
 {
     Library lib("Lib", {"apple", "avocado", "bee"});
     lib.tree->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lib.tree.get()));
     lib.tree->expandAll();
-    CWordItem *apple = lib.entry("apple");
-    apple->SetWord("banana");
-    lib.erase(apple);
+    const CWordItem *apple = lib.entry("apple");
+    SendMessage(lib.tree.get(), WM_TREE_REMOVE_WORD, nullptr, const_cast<CWordItem *>(lib.entry("bee")));
+    EXPECT_EQ(dump(*lib.tree), "\"Lib\"\nA    [2] \"apple\" \"avocado\"");
+    SendMessage(lib.tree.get(), WM_TREE_ADD_WORD, nullptr, const_cast<CWordItem *>(lib.entry("bee")));
+    EXPECT_EQ(dump(*lib.tree), "\"Lib\"\nA    [2] \"apple\" \"avocado\"\nB    [1] \"bee\"");
 
+    LibraryBuilder(lib.doc).entry(0).SetWord("banana");
+    SendMessage(lib.tree.get(), WM_TREE_REMOVE_WORD, nullptr, const_cast<CWordItem *>(apple));
     EXPECT_EQ(dump(*lib.tree), "\"Lib\"\nA    [1] \"avocado\"\nB    [1] \"bee\"");
     for (const QModelIndex &node : allNodes(*lib.tree)) {
         EXPECT_NE(lib.tree->treeModel()->nodeData(node).m_pItem, apple) << label(node).toStdString();
         EXPECT_NE(node.data(LibraryTreeModel::NodeDataRole).value<quintptr>(), quintptr(apple));
     }
-    // Walking the whole tree with the keyboard selects only the entries that are left.
+    // Walking the whole tree with the keyboard selects only the entries that still have nodes.
     lib.tree->setFocus();
     lib.tree->setCurrentIndex(lib.tree->treeModel()->rootIndex());
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(lib.tree.get(), Qt::Key_Down);
-    EXPECT_EQ(recorder.take().join('|').toStdString(), "WM_VIEW_SELECT_WORD 1|WM_VIEW_SELECT_WORD 2");
+    EXPECT_EQ(recorder.take().join('|').toStdString(), "WM_VIEW_SELECT_WORD 2|WM_VIEW_SELECT_WORD 3");
+    EXPECT_EQ(boxes.texts.join('|').toStdString(), "");
 }
 
 TEST_F(LeftViewTest, SelectingAWordNodeTellsTheMainWindowItsPosition)
@@ -360,11 +363,16 @@ TEST_F(LeftViewTest, PositionsFollowTheList)
         {"as built", [] {}, "avocado", "WM_VIEW_SELECT_WORD 3"},
         {"an entry inserted in front", [&] { lib.insert(0, "cat"); }, "avocado", "WM_VIEW_SELECT_WORD 4"},
         {"an entry deleted in front", [&] { lib.erase(lib.entry("bee")); }, "avocado", "WM_VIEW_SELECT_WORD 3"},
-        {"the list reversed without a message",
-         [&] { std::reverse(lib.list().begin(), lib.list().end()); }, "avocado", "WM_VIEW_SELECT_WORD 1"},
-        {"and another entry after that", [] {}, "cat", "WM_VIEW_SELECT_WORD 3"},
-        {"two entries swapped without a message", [&] { std::swap(lib.list()[0], lib.list()[2]); }, "cat",
-         "WM_VIEW_SELECT_WORD 1"},
+        {"the entries in front of it moved behind it",
+         [&] {
+             LibraryEditor::Entries moved;
+             for (const char *word : {"cat", "apple"})
+                 moved.push_back(std::make_unique<CWordItem>(*lib.entry(word)));
+             lib.doc.editor().removeEntries({0, 1});
+             lib.doc.editor().insertEntries(1, std::move(moved));
+         },
+         "avocado", "WM_VIEW_SELECT_WORD 1"},
+        {"and another entry after that", [] {}, "cat", "WM_VIEW_SELECT_WORD 2"},
     };
     for (const Case &c : cases) {
         c.change();
@@ -479,7 +487,7 @@ protected:
     std::string words() const
     {
         std::string out;
-        for (const auto &item : doc()->m_wordLib.m_wordList)
+        for (const auto &item : doc()->library().entries())
             out += (out.empty() ? "" : " ") + item->GetWord();
         return out;
     }
@@ -625,7 +633,7 @@ TEST_F(TreeInFrameTest, TheTreeFollowsTheGridsCurrentEntry)
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
     };
     const auto followed = [this] {
-        const CWordItem *current = doc()->m_wordLib.m_wordList.at(size_t(grid()->currentRow() - 1)).get();
+        const CWordItem *current = doc()->library().entries().at(size_t(grid()->currentRow() - 1));
         const QModelIndex index = tree()->currentIndex();
         return tree()->treeModel()->nodeData(index).m_pItem == current
             && tree()->selectionModel()->isSelected(index);
@@ -766,13 +774,13 @@ TEST_F(TreeInFrameTest, NodesKnowWhereTheirEntriesStandAfterEveryChange)
     // The word nodes whose remembered place is not their entry's index, and the positions
     // that selecting each word node sends.
     const auto misplaced = [this] {
-        const auto &list = doc()->m_wordLib.m_wordList;
+        const auto &list = doc()->library().entries();
         std::string wrong, sent;
         for (const QModelIndex &n : allNodes(*tree())) {
             const CWordItem *item = tree()->treeModel()->nodeData(n).m_pItem;
             if (!item)
                 continue;
-            const auto at = std::find_if(list.begin(), list.end(), [&](const auto &p) { return p.get() == item; });
+            const auto at = std::find(list.begin(), list.end(), item);
             if (tree()->treeModel()->placeOf(n) != at - list.begin())
                 wrong.append(" ").append(item->word());
             sent += " " + std::to_string(tree()->positionOf(n));

@@ -12,32 +12,12 @@
 
 #include "support/appfixture.h"
 #include "support/gridharness.h"
+#include "support/treenodes.h"
 #include "views/leftview.h"
 
 using namespace gridtest;
 
 namespace {
-
-// Writes down the tree messages that reach the library tree and lets them through.
-class TreeMessageLog : public QObject
-{
-public:
-    explicit TreeMessageLog(QObject *tree) { tree->installEventFilter(this); }
-    std::vector<std::string> lines;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (!PrivateMessage::isPrivate(event))
-            return false;
-        auto *m = static_cast<PrivateMessage *>(event);
-        if (m->message() == WM_TREE_ADD_WORD)
-            lines.push_back("+'" + m->lParamAs<CWordItem>()->GetWord() + "'");
-        else if (m->message() == WM_TREE_REMOVE_WORD)
-            lines.push_back("-'" + m->lParamAs<CWordItem>()->GetWord() + "'");
-        return false;
-    }
-};
 
 class GridInProgramTest : public AppFixture
 {
@@ -53,7 +33,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
         view = frame()->rightPane();
         ASSERT_NE(view, nullptr);
-        treeLog = std::make_unique<TreeMessageLog>(frame()->leftPane());
+        markTree();
     }
 
     void click(int row, int column, Qt::KeyboardModifiers mods = {})
@@ -86,11 +66,14 @@ protected:
             + std::to_string(view->currentColumn()) + " sel " + selectionDump(*view) + " editor "
             + editorDump(*view) + " marked '" + str(view->cellEditor()->selectedText()) + "' focus "
             + focusDump(*view) + "\nclipboard '" + escaped(str(QApplication::clipboard()->text())) + "' tree "
-            + (treeLog->lines.empty() ? "-" : join(treeLog->lines, ", "));
+            + treetest::nodeChanges(treeBefore, treetest::wordNodes(*frame()->leftPane()->treeModel()));
     }
 
+    // The tree's word nodes now, to say which went and came since.
+    void markTree() { treeBefore = treetest::wordNodes(*frame()->leftPane()->treeModel()); }
+
     CLexicariumView *view = nullptr;
-    std::unique_ptr<TreeMessageLog> treeLog;
+    std::vector<treetest::WordNode> treeBefore;
 };
 
 } // namespace
@@ -140,7 +123,7 @@ clipboard 'clip' tree -)"},
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
         doc()->openDocument(doc()->GetPathName());
-        treeLog->lines.clear();
+        markTree();
         click(2, 1);
         click(4, 1, Qt::ControlModifier);
         focusEditor();
@@ -172,7 +155,7 @@ clipboard '' tree +'')"},
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
         doc()->openDocument(doc()->GetPathName());
-        treeLog->lines.clear();
+        markTree();
         QApplication::clipboard()->clear();
         click(5, 3);
         // The request comes from the tree, which has the focus then.

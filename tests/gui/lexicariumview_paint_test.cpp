@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/fonts.h"
@@ -62,11 +63,9 @@ class WordGridTest : public ::testing::Test
 protected:
     void open(const std::vector<Entry> &entries)
     {
-        for (const Entry &e : entries) {
-            auto item = std::make_unique<CWordItem>();
-            item->SetItem(e.word, e.phonetic, e.meaning, e.lesson);
-            doc.m_wordLib.m_wordList.push_back(std::move(item));
-        }
+        LibraryBuilder builder(doc);
+        for (const Entry &e : entries)
+            builder.add(e.word, e.phonetic, e.meaning, e.lesson);
         view = std::make_unique<TestView>(&doc);
         view->resize(600, 300);
         view->show();

@@ -2,8 +2,8 @@
 // the editing rules: random clicks (also on the header, below the entries, right of the
 // grid and on column borders), keys in the editor and in the grid, typing, the entry
 // commands, the tree's requests and scrolling. After every step the grid must agree with
-// the model, keep its invariants, and have told the tree about every entry it added or
-// removed exactly once.
+// the model and keep its invariants, and the library tree beside it must hold one node
+// for each entry, filed under the entry's word.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -30,7 +30,7 @@ constexpr int kAdd = ID_WORD_ADD, kInsert = ID_WORD_INSERT, kDelete = ID_WORD_DE
 
 struct ModelEntry
 {
-    CWordItem *item = nullptr;   // null until a new entry is found in the library
+    const CWordItem *item = nullptr;   // null until a new entry is found in the library
     std::string word, phonetic, meaning;
     uint16_t lesson = 0;
 };
@@ -38,7 +38,6 @@ struct ModelEntry
 // What one step must show besides the model's state.
 struct Expected
 {
-    std::vector<std::pair<int, CWordItem *>> tree;   // null: the entry the step added
     std::vector<bool> boxes;                         // true: the invalid-number box
     bool placed = false;       // the editor was put on the current cell
     bool dropped = false;      // the current cell was dropped
@@ -80,8 +79,6 @@ struct Model
         x.placed = true;
     }
 
-    static char groupOf(const std::string &word) { return word.empty() ? '1' : word[0]; }
-    static char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
     // Stores the editor's text into the current cell.
     void commit(const QString &text, Expected &x)
@@ -123,12 +120,7 @@ struct Model
         }
         std::string &field = column == 1 ? e.word : column == 2 ? e.phonetic : e.meaning;
         if (field != bytes) {
-            const bool moves = column == 1 && lower(groupOf(field)) != lower(groupOf(bytes));
-            if (moves)
-                x.tree.push_back({WM_TREE_REMOVE_WORD, e.item});
             field = bytes;
-            if (moves)
-                x.tree.push_back({WM_TREE_ADD_WORD, e.item});
             modified = true;
         }
         placedText = text;
@@ -159,7 +151,6 @@ struct Model
         else
             x.lessonOfAddedIsFree = true;
         entries.insert(entries.begin() + index, e);
-        x.tree.push_back({WM_TREE_ADD_WORD, nullptr});
         x.addedAt = index;
         row = index + 1;
         column = 1;
@@ -172,8 +163,6 @@ struct Model
     {
         std::vector<int> rows(selection.begin(), selection.end());
         std::sort(rows.begin(), rows.end());
-        for (int r : rows)
-            x.tree.push_back({WM_TREE_REMOVE_WORD, entries[size_t(r - 1)].item});
         const int last = rows.back();
         int survivorsAbove = 0;
         for (int r = 1; r < last; ++r)
@@ -260,14 +249,8 @@ public:
         for (int i = 0; i < count; ++i)
             entries.push_back(randomEntry());
         h.open(entries);
-        for (const auto &item : h.doc.m_wordLib.m_wordList) {
-            m.entries.push_back({item.get(), item->GetWord(), item->GetPhonetic(), item->GetMeaning(), item->GetLesson()});
-            m_inTree.insert(item.get());
-        }
-        h.recorder.onMessage = [this](int message, quintptr, quintptr lParam) {
-            if (message == WM_TREE_ADD_WORD || message == WM_TREE_REMOVE_WORD)
-                m_treeSeen.push_back({message, reinterpret_cast<CWordItem *>(lParam)});
-        };
+        for (const CWordItem *item : h.doc.library().entries())
+            m.entries.push_back({item, item->GetWord(), item->GetPhonetic(), item->GetMeaning(), item->GetLesson()});
     }
 
     // Runs one random step; returns a description of the first disagreement, or nothing.
@@ -275,7 +258,6 @@ public:
     {
         h.recorder.lines.clear();
         h.boxes.texts.clear();
-        m_treeSeen.clear();
         Expected x;
         const QString before = h.editor()->text();
         m_action.clear();
@@ -506,7 +488,6 @@ private:
         } else if (name == "Ctrl+Backspace") {
             if (m.row > 1 && m.column == 1) {
                 const int index = m.row - 2;
-                x.tree.push_back({WM_TREE_REMOVE_WORD, m.entries[size_t(index)].item});
                 m.entries.erase(m.entries.begin() + index);
                 m.row -= 1;
                 m.selectOnly(m.row);
@@ -635,23 +616,18 @@ private:
             m.place(x);
     }
 
-    static std::string treeName(int message) { return message == WM_TREE_ADD_WORD ? "add" : "remove"; }
-
     std::string check(Expected &x, const QString &textBefore)
     {
         std::ostringstream bad;
         CLexicariumView &v = *h.view;
-        auto &list = h.doc.m_wordLib.m_wordList;
+        const EntryList list = h.doc.library().entries();
 
         // The library, entry by entry; an added entry is the one at its place.
         if (x.addedAt >= 0 && size_t(x.addedAt) < list.size() && size_t(x.addedAt) < m.entries.size()) {
             ModelEntry &added = m.entries[size_t(x.addedAt)];
-            added.item = list[size_t(x.addedAt)].get();
+            added.item = list[size_t(x.addedAt)];
             if (x.lessonOfAddedIsFree)
                 added.lesson = added.item->GetLesson();
-            for (auto &t : x.tree)
-                if (t.second == nullptr)
-                    t.second = added.item;
         }
         if (list.size() != m.entries.size()) {
             bad << "library has " << list.size() << " entries, expected " << m.entries.size() << "; ";
@@ -718,30 +694,15 @@ private:
         if (x.focus && focusDump(v) != x.focus)
             bad << "focus on " << focusDump(v) << ", expected " << x.focus << "; ";
 
-        // Tree messages: the expected ones, in order, and the tree's balance.
-        std::ostringstream seen, want;
-        for (const auto &t : m_treeSeen)
-            seen << treeName(t.first) << " " << t.second << " ";
-        for (const auto &t : x.tree)
-            want << treeName(t.first) << " " << t.second << " ";
-        if (seen.str() != want.str())
-            bad << "tree messages [" << seen.str() << "], expected [" << want.str() << "]; ";
-        for (const auto &[message, item] : m_treeSeen) {
-            if (message == WM_TREE_ADD_WORD) {
-                if (m_inTree.count(item))
-                    bad << "entry " << item << " added to the tree twice; ";
-                m_inTree.insert(item);
-            } else if (auto at = m_inTree.find(item); at == m_inTree.end()) {
-                bad << "entry " << item << " removed from the tree but not there; ";
-            } else {
-                m_inTree.erase(at);
-            }
+        // The tree: one node per entry, under the group of the entry's word.
+        std::multiset<const CWordItem *> inLibrary(list.begin(), list.end()), inTree;
+        for (const treetest::WordNode &node : treetest::wordNodes(*h.tree->treeModel())) {
+            inTree.insert(node.item);
+            if (inLibrary.count(node.item) && LibraryTreeModel::groupOf(node.item->word()) != node.group)
+                bad << "the node of " << escaped(node.item->word()) << " is filed under group " << node.group << "; ";
         }
-        std::multiset<CWordItem *> inLibrary;
-        for (const auto &item : list)
-            inLibrary.insert(item.get());
-        if (inLibrary != m_inTree)
-            bad << "the tree holds " << m_inTree.size() << " entries, the library " << inLibrary.size()
+        if (inLibrary != inTree)
+            bad << "the tree holds " << inTree.size() << " entries, the library " << inLibrary.size()
                 << " (or other ones); ";
 
         // Status reports.
@@ -776,7 +737,6 @@ private:
             bad << "], expected " << x.boxes.size() << "; ";
         }
         m_tally["(message boxes)"] += int(boxes.size());
-        m_tally["(tree messages)"] += int(m_treeSeen.size());
         m_tally["(most entries)"] = std::max(m_tally["(most entries)"], n);
         if (h.doc.IsModified() != m.modified)
             bad << "modified " << h.doc.IsModified() << ", expected " << m.modified << "; ";
@@ -790,8 +750,6 @@ private:
     }
 
     std::mt19937 m_rng;
-    std::multiset<CWordItem *> m_inTree;
-    std::vector<std::pair<int, CWordItem *>> m_treeSeen;
     std::deque<std::string> m_history;
     std::map<std::string, int> m_tally;
     std::string m_action;

@@ -75,7 +75,7 @@ protected:
 
     void setHeader(const char *name, const char *password)
     {
-        CWordLibFileHeader h = doc()->m_wordLib.m_header;
+        CWordLibFileHeader h = doc()->library().header();
         CWordLibFileHeader::SetText(h.m_szName, name);
         CWordLibFileHeader::SetText(h.m_szPassword, password);
         doc()->editor().setHeader(h);
@@ -93,7 +93,7 @@ TEST_P(LibraryInfoCommand, StoresTheHeaderThroughTheEditor)
 {
     const CommandCase &c = GetParam();
     setHeader("Animals", c.password);
-    const CWordLibFileHeader before = doc()->m_wordLib.m_header;
+    const CWordLibFileHeader before = doc()->library().header();
     if (c.fromTree)
         frame()->commands()->action(ID_NEXT_PANE)->trigger();
     QAction *command = frame()->commands()->action(ID_LIBRARY_INFO);
@@ -104,9 +104,9 @@ TEST_P(LibraryInfoCommand, StoresTheHeaderThroughTheEditor)
     EXPECT_EQ(handler.handledClass(), QStringLiteral("CLibInfoDlg"));
     EXPECT_EQ(doc()->IsModified(), c.modified);
     EXPECT_EQ(renames.count, c.renames);
-    EXPECT_EQ(TextCodec::fromGbk(doc()->m_wordLib.m_header.m_szName), c.nameAfter);
+    EXPECT_EQ(TextCodec::fromGbk(doc()->library().header().m_szName), c.nameAfter);
     EXPECT_EQ(rootLabel(), c.rootLabel);
-    EXPECT_EQ(doc()->m_wordLib.m_header.m_nWordCount, before.m_nWordCount);
+    EXPECT_EQ(doc()->library().header().m_nWordCount, before.m_nWordCount);
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -162,7 +162,7 @@ TEST_F(LibraryInfoSave, EditedHeaderIsSavedWithTheLibrary)
     frame()->commands()->action(ID_LIBRARY_INFO)->trigger();
     ASSERT_TRUE(doc()->saveDocument(doc()->GetPathName()));
     ASSERT_TRUE(doc()->openDocument(path.toStdString()));
-    const CWordLibFileHeader &h = doc()->m_wordLib.m_header;
+    const CWordLibFileHeader &h = doc()->library().header();
     EXPECT_EQ(TextCodec::fromGbk(h.m_szName), QStringLiteral("水果"));
     EXPECT_EQ(TextCodec::fromGbk(h.m_szAuthor), QStringLiteral("王五"));
     EXPECT_STREQ(h.m_szPassword, "Pw");

@@ -252,16 +252,16 @@ TEST(LibraryTreeModel, DeferredRemovalsGoTogetherAtTheEnd)
     entry("bee")->SetWord("zebra");   // its node stays under B
     CWordItem stranger;
 
-    model.deferRemovals();
+    model.deferChanges();
     for (const char *w : {"ant", "avocado", "zebra", "Bob", "avocado"})
         EXPECT_TRUE(model.RemoveWordNode(entry(w))) << w;
     EXPECT_TRUE(model.RemoveWordNode(&stranger));
     // Nothing has moved yet, and no word node's entry is read.
     EXPECT_EQ(dump(model), "\"Lib\"\nA    [4] \"\" \"\" \"\" \"\"\nB    [3] \"\" \"\" \"\"\n其余 [1] \"\"");
-    EXPECT_TRUE(model.removalsDeferred());
-    model.carryOutRemovals();
+    EXPECT_TRUE(model.changesDeferred());
+    model.carryOutChanges();
 
-    EXPECT_FALSE(model.removalsDeferred());
+    EXPECT_FALSE(model.changesDeferred());
     EXPECT_EQ(dump(model), "\"Lib\"\nA    [2] \"apple\" \"axe\"\nB    [1] \"berry\"\n其余 [1] \"7up\"");
     EXPECT_EQ(axe.row(), 1);
     EXPECT_EQ(axe.data().toString(), QStringLiteral("axe"));

@@ -187,7 +187,7 @@ TEST_F(MainFrameTest, TextStillInTheEditorIsSavedAndAskedAbout)
     frame()->commands()->action(ID_FILE_SAVE)->trigger();
     CLexicariumDoc reread;
     ASSERT_TRUE(reread.openDocument(path.toStdString()));
-    EXPECT_EQ(reread.m_wordLib.m_wordList.at(0)->GetWord(), "apricot");
+    EXPECT_EQ(reread.library().entries().at(0)->GetWord(), "apricot");
     EXPECT_FALSE(doc()->IsModified());
 }
 
@@ -312,7 +312,7 @@ TEST_F(MainFrameTest, OpensTheNamedLibraryPastUnknownSwitchesAndNoticesTheHandOv
         start(c.args);
         ASSERT_TRUE(started) << what;
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
-        EXPECT_EQ(doc()->m_wordLib.m_wordList.size(), 2u);
+        EXPECT_EQ(doc()->library().entries().size(), 2u);
         EXPECT_EQ(frame()->windowTitle(), QStringLiteral("two.bwl - vador"));
         QTest::qWait(10);   // the hand-over waits for the event loop
         EXPECT_EQ(boxes.texts.size(), c.handOver ? 1 : 0) << what;
@@ -356,11 +356,11 @@ TEST_F(MainFrameTest, DroppedLibraryAsksToSaveFirst)
     drop();
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("是否保存对")));
-    EXPECT_TRUE(doc()->m_wordLib.m_wordList.empty());
+    EXPECT_TRUE(doc()->library().entries().empty());
 
     boxes.answerWith(QMessageBox::No);
     drop();
-    EXPECT_EQ(doc()->m_wordLib.m_wordList.size(), 3u);
+    EXPECT_EQ(doc()->library().entries().size(), 3u);
     EXPECT_EQ(frame()->windowTitle(), QStringLiteral("dropped.bwl - vador"));
 }
 

@@ -319,7 +319,7 @@ TEST(PageSetup, AMarginChangedInTheSheetMovesThePrintedRules)
         QImage page(1200, 1600, QImage::Format_RGB32);
         page.setDotsPerMeterX(23622);
         page.setDotsPerMeterY(23622);
-        PrintJob job(h.view->printSettings(), h.doc.m_wordLib, PrintOutput::programTexts());
+        PrintJob job(h.view->printSettings(), h.doc.library(), PrintOutput::programTexts());
         job.begin(page, 0);
         return job.layout(1).rules;
     };

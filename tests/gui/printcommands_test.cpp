@@ -152,7 +152,7 @@ TEST(PrintPreview, DrawsThePagesAsThePrinterGetsThem)
 {
     PrintGrid g(150);
     RecordingPrinter printer(PrinterSettings::printer());
-    PrintJob job(g.view->printSettings(), g.doc.m_wordLib, PrintOutput::programTexts());
+    PrintJob job(g.view->printSettings(), g.doc.library(), PrintOutput::programTexts());
     ASSERT_TRUE(PrintOutput::print(printer, job, 2, 3));
     const QStringList printed = printer.calls();
     const qsizetype pageBreak = printed.indexOf(QStringLiteral("page"));
@@ -172,7 +172,7 @@ TEST(PrintPreview, DrawsThePagesAsThePrinterGetsThem)
         }
         return 0;
     });
-    LibraryPrinting(g.view->printSettings(), g.doc.m_wordLib, {}).preview(g.view.get());
+    LibraryPrinting(g.view->printSettings(), g.doc.library(), {}).preview(g.view.get());
     EXPECT_EQ(previewed, 2);
     EXPECT_TRUE(printedPages[1].filter(QStringLiteral("'101.'")).size() == 1 ||
                 printedPages[0].filter(QStringLiteral("'101.'")).size() == 1);
@@ -210,7 +210,7 @@ TEST(PrintPreview, PagesStepWithinTheJobAndPrintLeadsToThePrintDialog)
         dialog.action("print")->trigger();
         return dialog.result();
     });
-    const bool printed = LibraryPrinting(g.view->printSettings(), g.doc.m_wordLib, {}).preview(g.view.get());
+    const bool printed = LibraryPrinting(g.view->printSettings(), g.doc.library(), {}).preview(g.view.get());
     const int pages = print.offered.lastPage;
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0], QStringLiteral("第 1 页，共 %1 页 - - + +").arg(pages));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/librarybuilder.h"
 #include "model/wordlib.h"
 #include "model/worditem.h"
 #include "platform/fonts.h"
@@ -29,7 +30,7 @@ void fill(CWordLib &lib, int count, const std::string &phonetic = "5welkEm")
     for (int i = 1; i <= count; ++i) {
         auto item = std::make_unique<CWordItem>();
         item->SetItem("w" + std::to_string(i), phonetic, "m", 1);
-        lib.m_wordList.push_back(std::move(item));
+        LibraryBuilder(lib).add(std::move(item));
     }
 }
 
@@ -118,8 +119,8 @@ TEST_F(PrintJobTest, BandsAndRulesWhereverTheHeaderGoes)
 TEST_F(PrintJobTest, LinesLeaveNoGapForAnEmptyTranscriptionAndKeepLongNumbersWhole)
 {
     fill(lib, 10001, "");
-    lib.m_wordList[10000]->SetPhonetic("5welkEm");
-    lib.m_wordList[10000]->SetLesson(65535);
+    LibraryBuilder(lib).entry(10000).SetPhonetic("5welkEm");
+    LibraryBuilder(lib).entry(10000).SetLesson(65535);
     settings.m_bPrintLesson = true;
     const QImage sheet = page(2000, 1000);
     const QFontMetrics body(settings.m_lfText.toFont(600), const_cast<QImage *>(&sheet));

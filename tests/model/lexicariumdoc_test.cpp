@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
 #include "support/libraryfixture.h"
 #include "support/recordingfeedback.h"
@@ -40,7 +41,7 @@ protected:
 TEST_F(Document, ModifiedMarkAppearsOnceAndGoesOnSave)
 {
     EXPECT_EQ(doc.GetTitle(), CLexicariumDoc::untitledName());
-    addEntry(doc.m_wordLib, "a", "", "", 1);
+    addEntry(doc, "a", "", "", 1);
     doc.SetModifiedFlag(true);
     doc.SetModifiedFlag(true);
     EXPECT_EQ(doc.GetTitle(), std::string(CLexicariumDoc::untitledName()) + "*");
@@ -59,28 +60,28 @@ TEST_F(Document, ModifiedMarkAppearsOnceAndGoesOnSave)
 TEST_F(Document, SaveRemovesEmptyWordsAndReinitialisesViewsOnlyThen)
 {
     const std::string path = dir.file("words.bwl");
-    addEntry(doc.m_wordLib, "keep", "", "", 1);
+    addEntry(doc, "keep", "", "", 1);
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.saveDocument(path));
     EXPECT_EQ(view.updates, 0);
 
-    addEntry(doc.m_wordLib, "", "x", "y", 2);
-    addEntry(doc.m_wordLib, "also", "", "", 3);
-    addEntry(doc.m_wordLib, "", "", "", 4);
+    addEntry(doc, "", "x", "y", 2);
+    addEntry(doc, "also", "", "", 3);
+    addEntry(doc, "", "", "", 4);
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.saveDocument(path));
     EXPECT_EQ(view.updates, 1);
-    EXPECT_EQ(dump(doc.m_wordLib), "keep|||1\nalso|||3\n");
+    EXPECT_EQ(dump(doc.library()), "keep|||1\nalso|||3\n");
 
     CLexicariumDoc other;
     ASSERT_TRUE(other.openDocument(path));
-    EXPECT_EQ(dump(other.m_wordLib), "keep|||1\nalso|||3\n");
+    EXPECT_EQ(dump(other.library()), "keep|||1\nalso|||3\n");
 }
 
 TEST_F(Document, RejectedFileLeavesAnUntitledEmptyLibrary)
 {
     const std::string good = dir.file("good.bwl");
-    addEntry(doc.m_wordLib, "a", "", "", 1);
+    addEntry(doc, "a", "", "", 1);
     ASSERT_TRUE(doc.saveDocument(good));
     ASSERT_TRUE(doc.openDocument(good));
     EXPECT_EQ(view.updates, 1);
@@ -89,7 +90,7 @@ TEST_F(Document, RejectedFileLeavesAnUntitledEmptyLibrary)
     writeBytes(bad, std::string(300, 'x'));
     EXPECT_FALSE(doc.openDocument(bad));
     EXPECT_EQ(feedback.messages.back(), "文件类型不匹配！");
-    EXPECT_TRUE(doc.m_wordLib.m_wordList.empty());
+    EXPECT_TRUE(doc.library().entries().empty());
     EXPECT_EQ(doc.GetTitle(), CLexicariumDoc::untitledName());
     EXPECT_FALSE(doc.hasPath());
     EXPECT_FALSE(doc.IsModified());
@@ -99,14 +100,14 @@ TEST_F(Document, RejectedFileLeavesAnUntitledEmptyLibrary)
 TEST_F(Document, UnreadableFileChangesNothing)
 {
     const std::string good = dir.file("good.bwl");
-    addEntry(doc.m_wordLib, "a", "", "", 1);
+    addEntry(doc, "a", "", "", 1);
     ASSERT_TRUE(doc.saveDocument(good));
     ASSERT_TRUE(doc.openDocument(good));
     doc.SetModifiedFlag(true);
     view.updates = 0;
 
     EXPECT_FALSE(doc.openDocument(dir.file("missing.bwl")));
-    EXPECT_EQ(dump(doc.m_wordLib), "a|||1\n");
+    EXPECT_EQ(dump(doc.library()), "a|||1\n");
     EXPECT_EQ(doc.GetPathName(), good);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(view.updates, 0);
@@ -117,7 +118,7 @@ TEST_F(Document, UnreadableFileChangesNothing)
 TEST_F(Document, OnlyRegularFilesOpen)
 {
     const std::string good = dir.file("good.bwl");
-    addEntry(doc.m_wordLib, "a", "", "", 1);
+    addEntry(doc, "a", "", "", 1);
     ASSERT_TRUE(doc.saveDocument(good));
     const std::string fifo = dir.file("pipe.bwl");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -128,7 +129,7 @@ TEST_F(Document, OnlyRegularFilesOpen)
         EXPECT_FALSE(doc.openDocument(path)) << path;
         ASSERT_EQ(feedback.messages.size(), 1u) << path;
         EXPECT_NE(feedback.messages[0].find("不是一个普通文件"), std::string::npos) << feedback.messages[0];
-        EXPECT_EQ(dump(doc.m_wordLib), "a|||1\n") << path;
+        EXPECT_EQ(dump(doc.library()), "a|||1\n") << path;
         EXPECT_EQ(doc.GetPathName(), good);
         EXPECT_EQ(view.updates, 0);
     }
@@ -140,13 +141,13 @@ TEST_F(Document, ADamagedFileIsReplacedOnlyWithConsentAndKept)
 {
     const std::string path = dir.file("words.bwl");
     for (const char *w : {"one", "two", "three"})
-        addEntry(doc.m_wordLib, w, "", "", 1);
+        addEntry(doc, w, "", "", 1);
     ASSERT_TRUE(doc.saveDocument(path));
     std::string damaged = readBytes(path);
     damaged.resize(damaged.size() - 9);   // inside the last entry
     writeBytes(path, damaged);
     ASSERT_TRUE(doc.openDocument(path));
-    EXPECT_EQ(dump(doc.m_wordLib), "one|||1\ntwo|||1\n");
+    EXPECT_EQ(dump(doc.library()), "one|||1\ntwo|||1\n");
     doc.SetModifiedFlag(true);
 
     feedback.answer = false;
@@ -169,8 +170,8 @@ TEST_F(Document, ADamagedFileIsReplacedOnlyWithConsentAndKept)
     }
     CLexicariumDoc again;
     ASSERT_TRUE(again.openDocument(path));
-    EXPECT_EQ(dump(again.m_wordLib), "one|||1\ntwo|||1\n");
-    EXPECT_FALSE(again.m_wordLib.loadedWithWarning());
+    EXPECT_EQ(dump(again.library()), "one|||1\ntwo|||1\n");
+    EXPECT_FALSE(again.library().loadedWithWarning());
 
     // Saved once, the file is sound: the next save asks nothing. Elsewhere asks nothing.
     feedback.questions.clear();
@@ -184,9 +185,9 @@ TEST_F(Document, ADamagedFileIsReplacedOnlyWithConsentAndKept)
 TEST_F(Document, FailedSaveKeepsThePathAndTheMark)
 {
     const std::string good = dir.file("good.bwl");
-    addEntry(doc.m_wordLib, "a", "", "", 1);
+    addEntry(doc, "a", "", "", 1);
     ASSERT_TRUE(doc.saveDocument(good));
-    addEntry(doc.m_wordLib, "b$", "", "", 1);
+    addEntry(doc, "b$", "", "", 1);
     doc.SetModifiedFlag(true);
 
     EXPECT_FALSE(doc.saveDocument(dir.file("elsewhere.bwl")));
@@ -198,13 +199,13 @@ TEST_F(Document, FailedSaveKeepsThePathAndTheMark)
 
 TEST_F(Document, NewDocumentStartsClean)
 {
-    addEntry(doc.m_wordLib, "a", "", "", 1);
+    addEntry(doc, "a", "", "", 1);
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.newDocument());
-    EXPECT_TRUE(doc.m_wordLib.m_wordList.empty());
+    EXPECT_TRUE(doc.library().entries().empty());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), CLexicariumDoc::untitledName());
-    EXPECT_STREQ(doc.m_wordLib.m_header.m_szName, "\xD0\xC2\xBD\xA8\xD3\xC3\xBB\xA7\xB4\xCA\xBF\xE2");
+    EXPECT_STREQ(doc.library().header().m_szName, "\xD0\xC2\xBD\xA8\xD3\xC3\xBB\xA7\xB4\xCA\xBF\xE2");
     EXPECT_EQ(view.updates, 1);
 }
 

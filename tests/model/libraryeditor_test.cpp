@@ -2,6 +2,7 @@
 // it marks the document modified, and what it tells its observers, in which order.
 #include <gtest/gtest.h>
 
+#include "model/librarybuilder.h"
 #include "model/gbktext.h"
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
@@ -28,7 +29,7 @@ public:
     }
     void entriesRemoved(const std::vector<int> &positions) override
     {
-        add("removed " + std::to_string(positions.size()) + " of " + std::to_string(m_lib.m_wordList.size() + positions.size()));
+        add("removed " + std::to_string(positions.size()) + " of " + std::to_string(m_lib.entries().size() + positions.size()));
     }
     void entryAboutToBeRefiled(int p) override { add("leaving " + word(p)); }
     void entryRefiled(int p) override { add("joining " + word(p)); }
@@ -44,7 +45,7 @@ public:
     }
 
 private:
-    std::string word(int p) const { return "'" + m_lib.m_wordList[size_t(p)]->GetWord() + "'"; }
+    std::string word(int p) const { return "'" + m_lib.entries()[size_t(p)]->GetWord() + "'"; }
     void add(const std::string &line) { m_log += (m_log.empty() ? "" : ", ") + line; }
 
     const CWordLib &m_lib;
@@ -57,7 +58,7 @@ protected:
     void SetUp() override
     {
         for (const char *w : {"apple", "pear", "", "12"})
-            addEntry(doc.m_wordLib, w, "p", "m", 3);
+            addEntry(doc, w, "p", "m", 3);
         doc.editor().addObserver(&log);
     }
     void TearDown() override { doc.editor().removeObserver(&log); }
@@ -65,7 +66,7 @@ protected:
     std::string words() const
     {
         std::string out;
-        for (const auto &item : doc.m_wordLib.m_wordList)
+        for (const auto &item : doc.library().entries())
             out += (out.empty() ? "" : " ") + ("'" + item->GetWord() + "'");
         return out;
     }
@@ -81,7 +82,7 @@ protected:
     }
 
     CLexicariumDoc doc;
-    ObserverLog log{doc.m_wordLib};
+    ObserverLog log{doc.library()};
 };
 
 using Result = LibraryEditor::Result;
@@ -116,7 +117,7 @@ TEST_F(LibraryEditorTest, RefusedValuesChangeNothingAndMarkNothing)
     values.SetItem("plum", "$", "", 1);
     EXPECT_EQ(doc.editor().setEntry(1, values), Result::TextNotStorable);
     EXPECT_EQ(doc.editor().insertEntries(0, entries({"ok", "no$"})), Result::TextNotStorable);
-    EXPECT_EQ(dump(doc.m_wordLib), "apple|p|m|3\npear|p|m|3\n|p|m|3\n12|p|m|3\n");
+    EXPECT_EQ(dump(doc.library()), "apple|p|m|3\npear|p|m|3\n|p|m|3\n12|p|m|3\n");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(log.take(), "-");
 }
@@ -137,7 +138,7 @@ TEST_F(LibraryEditorTest, FieldsAndWholeEntriesMarkTheDocumentOnlyWhenTheyChange
     other.SetItem("Quince", "kw", "\xC4\xBE", 7);
     EXPECT_EQ(doc.editor().setEntry(1, other), Result::Changed);
     EXPECT_EQ(log.take(), "changing 'pear', changed 1, changing 'pear', leaving 'pear', joining 'Quince', changed 1");
-    EXPECT_EQ(dump(doc.m_wordLib), "apple|p|m|3\nQuince|kw|\xC4\xBE|7\n|p|m|3\n12|p|m|3\n");
+    EXPECT_EQ(dump(doc.library()), "apple|p|m|3\nQuince|kw|\xC4\xBE|7\n|p|m|3\n12|p|m|3\n");
     EXPECT_EQ(doc.editor().setText(1, EntryStream::Field::Meaning, "new"), Result::Changed);
     EXPECT_EQ(log.take(), "changing 'Quince', changed 1");
 }
@@ -155,11 +156,11 @@ TEST_F(LibraryEditorTest, InsertsInOrderAndMarksOnlyWhenAWordArrives)
 
 TEST_F(LibraryEditorTest, ABlankEntryTakesTheLessonOfTheEntryBeforeIt)
 {
-    doc.m_wordLib.m_wordList[1]->SetLesson(42);
+    LibraryBuilder(doc).entry(1).SetLesson(42);
     doc.editor().insertBlankEntry(2);
     doc.editor().insertBlankEntry(0);
     doc.editor().insertBlankEntry(99);
-    EXPECT_EQ(dump(doc.m_wordLib), "|||1\napple|p|m|3\npear|p|m|42\n|||42\n|p|m|3\n12|p|m|3\n|||3\n");
+    EXPECT_EQ(dump(doc.library()), "|||1\napple|p|m|3\npear|p|m|42\n|||42\n|p|m|3\n12|p|m|3\n|||3\n");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(log.take(), "inserted 2+1, inserted 0+1, inserted 6+1");
 }
@@ -177,17 +178,17 @@ TEST_F(LibraryEditorTest, RemovesEachPositionOnceInLibraryOrder)
 
 TEST_F(LibraryEditorTest, HeaderKeepsItsCountsAndReportsANewNameIgnoringCase)
 {
-    doc.m_wordLib.m_header.m_nWordCount = 4;
-    doc.m_wordLib.m_header.m_nBodyLength = 99;
-    CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szName, "Words \xB0" "A");
-    CWordLibFileHeader::SetText(doc.m_wordLib.m_header.m_szExtra, "ab");
+    LibraryBuilder(doc).header().m_nWordCount = 4;
+    LibraryBuilder(doc).header().m_nBodyLength = 99;
+    CWordLibFileHeader::SetText(LibraryBuilder(doc).header().m_szName, "Words \xB0" "A");
+    CWordLibFileHeader::SetText(LibraryBuilder(doc).header().m_szExtra, "ab");
     const struct { const char *name; const char *log; } cases[] = {
         {"WORDS \xB0" "A", "header"},
         {"words \xB0" "a", "header, new name"},   // the "a" is half of a Chinese character
         {"Verbs", "header, new name"},
     };
     for (const auto &c : cases) {
-        CWordLibFileHeader edited = doc.m_wordLib.m_header;
+        CWordLibFileHeader edited = doc.library().header();
         CWordLibFileHeader::SetText(edited.m_szName, c.name);
         CWordLibFileHeader::SetText(edited.m_szAuthor, "me");
         edited.m_nWordCount = 0;
@@ -195,12 +196,12 @@ TEST_F(LibraryEditorTest, HeaderKeepsItsCountsAndReportsANewNameIgnoringCase)
         CWordLibFileHeader::SetText(edited.m_szExtra, "");
         doc.editor().setHeader(edited);
         EXPECT_EQ(log.take(), c.log) << c.name;
-        EXPECT_STREQ(doc.m_wordLib.m_header.m_szName, c.name);
+        EXPECT_STREQ(doc.library().header().m_szName, c.name);
     }
-    EXPECT_STREQ(doc.m_wordLib.m_header.m_szAuthor, "me");
-    EXPECT_EQ(doc.m_wordLib.m_header.m_nWordCount, 4);
-    EXPECT_EQ(doc.m_wordLib.m_header.m_nBodyLength, 99);
-    EXPECT_STREQ(doc.m_wordLib.m_header.m_szExtra, "ab");
+    EXPECT_STREQ(doc.library().header().m_szAuthor, "me");
+    EXPECT_EQ(doc.library().header().m_nWordCount, 4);
+    EXPECT_EQ(doc.library().header().m_nBodyLength, 99);
+    EXPECT_STREQ(doc.library().header().m_szExtra, "ab");
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -22,7 +22,7 @@ protected:
     void writeFile(CWordLibFileHeader header, const std::string &stream)
     {
         CWordLib maker;
-        maker.m_header = header;
+        LibraryBuilder(maker).header() = header;
         uint8_t block[CWordLibFileHeader::kBlockSize];
         maker.WriteHeader(block);
         writeBytes(path, std::string(reinterpret_cast<char *>(block), sizeof block)
@@ -71,16 +71,16 @@ TEST_F(WordLibFormat, OneEntryStreamPlainAndScrambled)
     ASSERT_EQ(lib.Save(), 1);
     EXPECT_EQ(readBytes(path).substr(250),
               bytes({0x25, 0x57, 0x64, 0x6D, 0x21, 0x48, 0x06, 0x06, 0x2D, 0x2C}));
-    EXPECT_EQ(lib.m_header.m_nWordCount, 1);
-    EXPECT_EQ(lib.m_header.m_nBodyLength, 10);
+    EXPECT_EQ(lib.header().m_nWordCount, 1);
+    EXPECT_EQ(lib.header().m_nBodyLength, 10);
 
-    CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "OPENED");
+    CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szEncrypt, "OPENED");
     ASSERT_EQ(lib.Save(), 1);
     EXPECT_EQ(readBytes(path).substr(250), plain);
 
     CWordLib again;
     ASSERT_EQ(reload(again), 1);
-    EXPECT_STREQ(again.m_header.m_szEncrypt, "OPENED");
+    EXPECT_STREQ(again.header().m_szEncrypt, "OPENED");
     EXPECT_EQ(dump(again), "go|||1\n");
     ASSERT_EQ(again.Save(), 1);
     EXPECT_EQ(readBytes(path).substr(250), plain);
@@ -90,10 +90,10 @@ TEST_F(WordLibFormat, FieldsAndVersionSurviveSaving)
 {
     addEntry(lib, "apple", "5Apl", "\xC6\xBB\xB9\xFB", 3);
     addEntry(lib, "be", "", "", 0x1234);
-    lib.m_header.m_nVersion = 2;
-    CWordLibFileHeader::SetText(lib.m_header.m_szAuthor, "0123456789");    // full width
-    std::memcpy(lib.m_header.m_szExtra, "x\0y", 3);
-    CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "PLAIN!");
+    LibraryBuilder(lib).header().m_nVersion = 2;
+    CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szAuthor, "0123456789");    // full width
+    std::memcpy(LibraryBuilder(lib).header().m_szExtra, "x\0y", 3);
+    CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szEncrypt, "PLAIN!");
     ASSERT_EQ(lib.Save(), 2);
     EXPECT_EQ(readBytes(path).substr(250),
               "$Wapple$T5Apl$C\xC6\xBB\xB9\xFB$L" + bytes({3, 0}) + "$Wbe$L" + bytes({0x34, 0x12})
@@ -101,9 +101,9 @@ TEST_F(WordLibFormat, FieldsAndVersionSurviveSaving)
 
     CWordLib again;
     ASSERT_EQ(reload(again), 2);
-    EXPECT_EQ(again.m_header.m_nVersion, 2);
-    EXPECT_STREQ(again.m_header.m_szAuthor, "0123456789");
-    EXPECT_EQ(std::string(again.m_header.m_szExtra, 3), std::string("x\0y", 3));
+    EXPECT_EQ(again.header().m_nVersion, 2);
+    EXPECT_STREQ(again.header().m_szAuthor, "0123456789");
+    EXPECT_EQ(std::string(again.header().m_szExtra, 3), std::string("x\0y", 3));
     EXPECT_EQ(dump(again), dump(lib));
     ASSERT_EQ(again.Save(), 2);
     EXPECT_EQ(plainHeader(readBytes(path))[6], 2);
@@ -129,7 +129,7 @@ TEST_F(WordLibFormat, RejectsWrongFormatOrVersion)
         CWordLib again;
         EXPECT_EQ(reload(again), -1) << c.format;
         EXPECT_EQ(feedback.messages, std::vector<std::string>{c.message}) << c.format;
-        EXPECT_TRUE(again.m_wordList.empty());
+        EXPECT_TRUE(again.entries().empty());
         EXPECT_FALSE(feedback.shownWhileWaiting);
         EXPECT_EQ(feedback.waitDepth, 0);
     }
@@ -198,18 +198,18 @@ TEST_F(WordLibFormat, DamagedStreamsAreReportedAndRecoveredWithoutGuessing)
     addEntry(lib, "twenty", "5twenti", "", 2);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, c.locked ? "LOCKED" : "PLAIN!");
+        CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szEncrypt, c.locked ? "LOCKED" : "PLAIN!");
         ASSERT_EQ(lib.Save(), 2);
         const std::string file = readBytes(path);
         CWordLib reader;
-        reader.m_header = lib.m_header;
+        LibraryBuilder(reader).header() = lib.header();
         std::string body = file.substr(250);
         if (c.locked)
-            EntryStream::scramble(body.data(), body.size(), uint8_t(lib.m_header.m_nWordCount));
-        c.damage(reader.m_header, body);
+            EntryStream::scramble(body.data(), body.size(), uint8_t(lib.header().m_nWordCount));
+        c.damage(LibraryBuilder(reader).header(), body);
         if (c.locked)
-            EntryStream::scramble(body.data(), body.size(), uint8_t(lib.m_header.m_nWordCount));
-        writeFile(reader.m_header, body);
+            EntryStream::scramble(body.data(), body.size(), uint8_t(lib.header().m_nWordCount));
+        writeFile(reader.header(), body);
 
         feedback.messages.clear();
         EXPECT_EQ(reload(reader), int(std::count(c.entries.begin(), c.entries.end(), '\n')));
@@ -219,7 +219,7 @@ TEST_F(WordLibFormat, DamagedStreamsAreReportedAndRecoveredWithoutGuessing)
         ASSERT_EQ(feedback.messages.size(), c.messages.size());
         for (size_t i = 0; i < c.messages.size(); ++i)
             EXPECT_EQ(feedback.messages[i].rfind(c.messages[i], 0), 0u) << feedback.messages[i];
-        EXPECT_GE(reader.m_header.m_nBodyLength, 0);
+        EXPECT_GE(reader.header().m_nBodyLength, 0);
         EXPECT_FALSE(feedback.shownWhileWaiting);
     }
 }

@@ -1,12 +1,15 @@
 // Saving and loading whole libraries, what Save refuses, and how it replaces files.
+#include <numeric>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <numeric>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/libraryeditor.h"
 #include "support/libraryfiletest.h"
 
 namespace {
@@ -70,8 +73,8 @@ TEST_F(WordLibSave, RandomLibrariesRoundTrip)
             addEntry(lib, word, randomText(rng, 8), randomText(rng, 40), randomLesson(rng));
         }
         if (round % 3 == 0)
-            CWordLibFileHeader::SetText(lib.m_header.m_szEncrypt, "NONE");
-        ASSERT_EQ(lib.Save(), int(lib.m_wordList.size()));
+            CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szEncrypt, "NONE");
+        ASSERT_EQ(lib.Save(), int(lib.entries().size()));
         EXPECT_EQ(reloadDump(), dump(lib)) << "round " << round;
     }
     EXPECT_TRUE(feedback.messages.empty());
@@ -82,9 +85,11 @@ TEST_F(WordLibSave, ShorterLibraryReplacesTheWholeFile)
     for (int i = 0; i < 50; ++i)
         addEntry(lib, "word" + std::to_string(i), "", "", 1);
     ASSERT_EQ(lib.Save(), 50);
-    lib.m_wordList.resize(2);
+    std::vector<int> tail(48);
+    std::iota(tail.begin(), tail.end(), 2);
+    LibraryEditor(lib, [] {}).removeEntries(tail);
     ASSERT_EQ(lib.Save(), 2);
-    EXPECT_EQ(readBytes(path).size(), 250u + size_t(lib.m_header.m_nBodyLength));
+    EXPECT_EQ(readBytes(path).size(), 250u + size_t(lib.header().m_nBodyLength));
     EXPECT_EQ(reloadDump(), "word0|||1\nword1|||1\n");
 }
 
@@ -132,8 +137,8 @@ TEST_F(WordLibSave, LessonsThatOnlyLookLikeTheMarkAreKept)
         CWordLib probe;
         addEntry(probe, "a", "p", "m", uint16_t(value));
         addEntry(probe, "b", "t", "", 7);
-        const std::string stream = EntryStream::build(probe.m_wordList);
-        EXPECT_EQ(EntryStream::readsBackAs(stream, probe.m_wordList),
+        const std::string stream = EntryStream::build(probe.entries());
+        EXPECT_EQ(EntryStream::readsBackAs(stream, probe.entries()),
                   EntryStream::lessonIsStorable(uint16_t(value)))
             << value;
     }
@@ -163,7 +168,7 @@ TEST_F(WordLibSave, FailedWriteLeavesTheOldFileAlone)
     EXPECT_EQ(filesInDir(), filesBefore);
     ASSERT_EQ(feedback.messages.size(), 1u);
     EXPECT_NE(feedback.messages[0].find(path), std::string::npos);
-    EXPECT_EQ(lib.m_header.m_nWordCount, 1) << "the header still describes the file on disk";
+    EXPECT_EQ(lib.header().m_nWordCount, 1) << "the header still describes the file on disk";
 }
 
 TEST_F(WordLibSave, KeepsPermissionsAndWritesThroughLinks)

@@ -19,6 +19,7 @@
 
 #include "cli/bwlcommands.h"
 #include "model/support/tempdir.h"
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
 #include "model/wordlib.h"
 
@@ -51,7 +52,7 @@ inline void saveLibrary(const std::string &path, const std::vector<Entry> &entri
     for (const auto &[word, phonetic, meaning, lesson] : entries) {
         auto item = std::make_unique<CWordItem>();
         item->SetItem(word, phonetic, meaning, lesson);
-        lib.m_wordList.push_back(std::move(item));
+        LibraryBuilder(lib).add(std::move(item));
     }
     lib.SetPathName(path);
     ASSERT_EQ(lib.Save(), int(entries.size()));
@@ -63,10 +64,10 @@ inline std::vector<Entry> loadEntries(const std::string &path, CWordLibFileHeade
     lib.SetPathName(path);
     EXPECT_GE(lib.Load(), 0) << path;
     std::vector<Entry> entries;
-    for (const auto &item : lib.m_wordList)
+    for (const auto &item : lib.entries())
         entries.emplace_back(item->word(), item->phonetic(), item->meaning(), item->GetLesson());
     if (header)
-        *header = lib.m_header;
+        *header = lib.header();
     return entries;
 }
 

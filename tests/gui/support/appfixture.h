@@ -7,6 +7,7 @@
 
 #include "app/lexicariumapp.h"
 #include "app/mainframe.h"
+#include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "support/boxrecorder.h"
@@ -39,7 +40,7 @@ protected:
         for (const std::string &w : words) {
             auto item = std::make_unique<CWordItem>();
             item->SetItem(w, "", "", 1);
-            lib.m_wordList.push_back(std::move(item));
+            LibraryBuilder(lib).add(std::move(item));
         }
         const QString path = dir.filePath(name);
         lib.SetPathName(path.toStdString());

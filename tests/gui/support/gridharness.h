@@ -17,12 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/messages.h"
 #include "support/boxrecorder.h"
 #include "support/messagerecorder.h"
+#include "support/treenodes.h"
 #include "views/celledit.h"
+#include "views/leftview.h"
 #include "views/lexicariumview.h"
 
 namespace gridtest {
@@ -121,7 +124,7 @@ inline std::string selectionDump(const CLexicariumView &view)
 inline std::string entriesDump(const CLexicariumDoc &doc, bool full = false)
 {
     std::vector<std::string> out;
-    for (const auto &item : doc.m_wordLib.m_wordList) {
+    for (const auto &item : doc.library().entries()) {
         std::string e = escaped(item->word());
         if (full)
             e += "|" + escaped(item->phonetic()) + "|" + escaped(item->meaning());
@@ -140,17 +143,19 @@ public:
     // Fills the library, shows the grid at 600x300 as the active window, and starts it up.
     void open(const std::vector<Entry> &entries, QSize size = QSize(600, 300))
     {
-        for (const Entry &e : entries) {
-            auto item = std::make_unique<CWordItem>();
-            item->SetItem(e.word, e.phonetic, e.meaning, e.lesson);
-            doc.m_wordLib.m_wordList.push_back(std::move(item));
-        }
+        LibraryBuilder builder(doc);
+        for (const Entry &e : entries)
+            builder.add(e.word, e.phonetic, e.meaning, e.lesson);
         view = std::make_unique<CLexicariumView>(&doc);
         view->resize(size);
         view->show();
         QApplication::setActiveWindow(view.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         view->OnInitialUpdate();
+        // The tree is made after the grid here, the other way round from the main window:
+        // what either hears must not depend on the order.
+        tree = std::make_unique<CLeftView>(&doc);
+        tree->OnInitialUpdate();
         view->setFocus(Qt::OtherFocusReason);
         mark();
     }
@@ -158,8 +163,8 @@ public:
     QWidget *viewport() const { return view->viewport(); }
     CCellEdit *editor() const { return view->cellEditor(); }
     const GridGeometry &grid() const { return view->gridGeometry(); }
-    int entryCount() const { return int(doc.m_wordLib.m_wordList.size()); }
-    CWordItem *item(int row) const { return doc.m_wordLib.m_wordList.at(size_t(row - 1)).get(); }
+    int entryCount() const { return int(doc.library().entries().size()); }
+    const CWordItem *item(int row) const { return doc.library().entries().at(size_t(row - 1)); }
 
     // Forgets what was recorded so far: what follows is the part under test.
     void mark()
@@ -168,6 +173,7 @@ public:
         boxes.texts.clear();
         commandNotes.clear();
         doc.SetModifiedFlag(false);
+        treeBefore = tree ? treetest::wordNodes(*tree->treeModel()) : std::vector<treetest::WordNode>();
     }
 
     // A left click at a point of the grid in logical (scrolled) coordinates.
@@ -289,23 +295,20 @@ public:
     std::string selectionDump() const { return gridtest::selectionDump(*view); }
     std::string entriesDump(bool full = false) const { return gridtest::entriesDump(doc, full); }
 
-    // Tree messages in order; status messages grouped by kind, each kind in order.
+    // The tree's word nodes that went and came since mark(); status messages grouped by
+    // kind, each kind in order.
     std::string messagesDump() const
     {
-        std::vector<std::string> tree, position, selected, other;
+        std::vector<std::string> position, selected, other;
         for (const QString &line : recorder.lines) {
-            if (line.startsWith(QLatin1String("WM_TREE_ADD_WORD ")))
-                tree.push_back("+'" + str(line.mid(17)) + "'");
-            else if (line.startsWith(QLatin1String("WM_TREE_REMOVE_WORD ")))
-                tree.push_back("-'" + str(line.mid(20)) + "'");
-            else if (line.startsWith(QLatin1String("WM_STATUS_POSITION ")))
+            if (line.startsWith(QLatin1String("WM_STATUS_POSITION ")))
                 position.push_back(str(line.mid(19)));
             else if (line.startsWith(QLatin1String("WM_STATUS_SELECTED ")))
                 selected.push_back(str(line.mid(19)));
             else if (!line.startsWith(QLatin1String("WM_STATUS_TOTAL")))
                 other.push_back(str(line));
         }
-        std::string out = "tree " + (tree.empty() ? "-" : join(tree, ", "));
+        std::string out = "tree " + treetest::nodeChanges(treeBefore, treetest::wordNodes(*tree->treeModel()));
         out += "\nstatus pos " + (position.empty() ? "-" : join(position, ", "));
         out += " | sel " + (selected.empty() ? "-" : join(selected, ", "));
         if (!other.empty())
@@ -365,6 +368,8 @@ public:
     BoxRecorder boxes;
     CLexicariumDoc doc;
     std::unique_ptr<CLexicariumView> view;
+    std::unique_ptr<CLeftView> tree;
+    std::vector<treetest::WordNode> treeBefore;
     std::vector<std::string> commandNotes;
 };
 

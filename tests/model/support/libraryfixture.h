@@ -3,22 +3,23 @@
 #include <memory>
 #include <string>
 
+#include "model/librarybuilder.h"
 #include "model/wordlib.h"
 #include "model/worditem.h"
 
-inline void addEntry(CWordLib &lib, const std::string &word, const std::string &phonetic,
-                     const std::string &meaning, uint16_t lesson)
+// Appends an entry to a library or to a document's library.
+template <class Library>
+void addEntry(Library &lib, const std::string &word, const std::string &phonetic,
+              const std::string &meaning, uint16_t lesson)
 {
-    auto item = std::make_unique<CWordItem>();
-    item->SetItem(word, phonetic, meaning, lesson);
-    lib.m_wordList.push_back(std::move(item));
+    LibraryBuilder(lib).add(word, phonetic, meaning, lesson);
 }
 
 // One line per entry, fields separated by "|", for comparing whole libraries at once.
 inline std::string dump(const CWordLib &lib)
 {
     std::string out;
-    for (const auto &item : lib.m_wordList)
+    for (const auto &item : lib.entries())
         out += item->GetWord() + "|" + item->GetPhonetic() + "|" + item->GetMeaning() + "|"
             + std::to_string(item->GetLesson()) + "\n";
     return out;
