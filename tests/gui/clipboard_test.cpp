@@ -211,7 +211,7 @@ text 'w1\x09p1\x09m1\x091\x0A')"},
          "$paste; cmd 32773",
          R"(cur 5/1 editing sel [5] editor 5/1 'w5' focus editor
 entries w1:1 w3:3 w3:3 w1:1 w5:5 w7:7 w8:8
-tree +'w3', +'w1', -'w2', -'w4', -'w6'
+tree -'w2', -'w4', -'w6', +'w3', +'w1'
 status pos row 5 col 1 | sel 1
 boxes -
 modified 1

@@ -672,24 +672,25 @@ struct ModelSignals
 {
     explicit ModelSignals(QAbstractItemModel *model)
     {
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, [this] { ++rowsInserted; });
         QObject::connect(model, &QAbstractItemModel::rowsRemoved, [this] { ++rowsRemoved; });
         QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { ++layoutChanged; });
         QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++reset; });
     }
     std::string take()
     {
-        const std::string out = "removed " + std::to_string(rowsRemoved) + ", layout " + std::to_string(layoutChanged)
-            + ", reset " + std::to_string(reset);
-        rowsRemoved = layoutChanged = reset = 0;
+        const std::string out = "inserted " + std::to_string(rowsInserted) + ", removed " + std::to_string(rowsRemoved)
+            + ", layout " + std::to_string(layoutChanged) + ", reset " + std::to_string(reset);
+        rowsInserted = rowsRemoved = layoutChanged = reset = 0;
         return out;
     }
-    int rowsRemoved = 0, layoutChanged = 0, reset = 0;
+    int rowsInserted = 0, rowsRemoved = 0, layoutChanged = 0, reset = 0;
 };
 
 } // namespace
 
-// The word grid sends the tree one removal message per deleted entry; the tree changes its
-// nodes once, when the deletion ends, and is right as soon as it returns: labels, counts,
+// The tree hears of every entry a deletion removes and changes its nodes once, when the
+// deletion ends, and is right as soon as it returns: labels, counts,
 // the expansion of the groups that still have nodes, and the current node when it is left.
 TEST_F(TreeInFrameTest, ADeletionChangesTheTreeOnceWhenItEnds)
 {
@@ -730,7 +731,7 @@ TEST_F(TreeInFrameTest, ADeletionChangesTheTreeOnceWhenItEnds)
             tree()->setCurrentIndex(node(QString::fromLatin1(c.current)));
         ModelSignals changes(tree()->treeModel());
         doc()->editor().removeEntries(c.positions);
-        EXPECT_EQ(changes.take(), "removed 0, layout 1, reset 0");
+        EXPECT_EQ(changes.take(), "inserted 0, removed 0, layout 1, reset 0");
         EXPECT_EQ(dump(*tree(), false), c.tree);
         EXPECT_EQ(expansionDump(*tree()), c.expansion);
         EXPECT_EQ(label(tree()->currentIndex()).toStdString(), c.currentAfter);
@@ -810,5 +811,77 @@ TEST_F(TreeInFrameTest, NodesKnowWhereTheirEntriesStandAfterEveryChange)
     for (const Step &s : steps) {
         s.change();
         EXPECT_EQ(misplaced(), s.expected) << s.what;
+    }
+}
+
+namespace {
+
+// Words spread over every letter group and "其余".
+std::string spreadWord(int i, const char *suffix = "")
+{
+    const int g = i % 27;
+    return (g < 26 ? std::string(1, char('a' + g)) : std::string("7")) + std::to_string(i) + suffix;
+}
+
+} // namespace
+
+// The grid and the tree hear the library's changes in the order they were made, each for
+// itself: whichever pane comes first, a bulk deletion and a bulk insertion change the tree
+// once each, to the same nodes, collapsed or expanded.
+TEST(PanesInEitherOrder, BulkChangesGiveTheSameTreeInOneLayoutChange)
+{
+    constexpr int kEntries = 60'000;
+    std::string expectedAfterDelete, expectedAfterInsert;
+    for (const bool treeFirst : {true, false}) {
+        for (const bool expanded : {false, true}) {
+            SCOPED_TRACE(std::string(treeFirst ? "tree first" : "grid first") + (expanded ? ", expanded" : ", collapsed"));
+            CLexicariumDoc doc;
+            LibraryBuilder builder(doc);
+            for (int i = 0; i < kEntries; ++i)
+                builder.add(spreadWord(i));
+            std::unique_ptr<CLeftView> tree;
+            std::unique_ptr<CLexicariumView> grid;
+            if (treeFirst)
+                tree = std::make_unique<CLeftView>(&doc);
+            grid = std::make_unique<CLexicariumView>(&doc);
+            if (!treeFirst)
+                tree = std::make_unique<CLeftView>(&doc);
+            doc.UpdateAllViewsInitial();
+            tree->resize(240, 600);
+            tree->show();
+            if (expanded)
+                tree->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+            ModelSignals changes(tree->treeModel());
+
+            std::vector<int> everyOther;
+            for (int i = 0; i < kEntries; i += 2)
+                everyOther.push_back(i);
+            doc.editor().removeEntries(everyOther);
+            EXPECT_EQ(changes.take(), "inserted 0, removed 0, layout 1, reset 0");
+            const std::string afterDelete = dump(*tree);
+
+            LibraryEditor::Entries added;
+            for (int i = 0; i < kEntries; ++i) {
+                added.push_back(std::make_unique<CWordItem>());
+                added.back()->SetWord(spreadWord(i, "n"));
+            }
+            doc.editor().insertEntries(100, std::move(added));
+            EXPECT_EQ(changes.take(), "inserted 0, removed 0, layout 1, reset 0");
+            const std::string afterInsert = dump(*tree);
+            EXPECT_FALSE(tree->treeModel()->changesDeferred());
+            EXPECT_EQ(grid->rowCount(), kEntries / 2 + kEntries + 1);
+
+            if (expectedAfterDelete.empty()) {
+                expectedAfterDelete = afterDelete;
+                expectedAfterInsert = afterInsert;
+                // Spot checks of the first outcome: counts, and new nodes at the ends of their groups.
+                EXPECT_NE(afterDelete.find("A    [1111] \"a27\" \"a81\""), std::string::npos);
+                EXPECT_NE(afterInsert.find("A    [3334] \"a27\""), std::string::npos);
+                EXPECT_NE(afterInsert.find("\"a59967\" \"a0n\" \"a27n\""), std::string::npos);
+            } else {
+                EXPECT_TRUE(afterDelete == expectedAfterDelete);
+                EXPECT_TRUE(afterInsert == expectedAfterInsert);
+            }
+        }
     }
 }

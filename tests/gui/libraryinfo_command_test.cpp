@@ -17,21 +17,17 @@
 
 namespace {
 
-// Counts the renaming messages that reach the tree and lets them through.
-class RenameCounter : public QObject
+// Counts the times the tree's root label changes.
+class RootRelabels : public QObject
 {
 public:
-    explicit RenameCounter(QObject *tree) { tree->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    explicit RootRelabels(LibraryTreeModel *model)
     {
-        if (PrivateMessage::isPrivate(event)
-            && static_cast<PrivateMessage *>(event)->message() == WM_TREE_RENAME_ROOT)
-            ++count;
-        return false;
+        connect(model, &QAbstractItemModel::dataChanged, this, [this, model](const QModelIndex &from) {
+            count += from == model->rootIndex();
+        });
     }
+    int count = 0;
 };
 
 void setText(QDialog *dialog, const char *name, const QString &text)
@@ -98,7 +94,7 @@ TEST_P(LibraryInfoCommand, StoresTheHeaderThroughTheEditor)
         frame()->commands()->action(ID_NEXT_PANE)->trigger();
     QAction *command = frame()->commands()->action(ID_LIBRARY_INFO);
     ASSERT_TRUE(command->isEnabled());
-    RenameCounter renames(frame()->leftPane());
+    RootRelabels renames(frame()->leftPane()->treeModel());
     ModalHandler handler(c.act);
     command->trigger();
     EXPECT_EQ(handler.handledClass(), QStringLiteral("CLibInfoDlg"));

@@ -2,10 +2,14 @@
 // it marks the document modified, and what it tells its observers, in which order.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "model/librarybuilder.h"
 #include "model/gbktext.h"
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
+#include "model/worditem.h"
 #include "support/libraryfixture.h"
 
 namespace {
@@ -220,3 +224,92 @@ TEST(GbkText, FoldsTheCaseOfSingleBytesOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Writes every call of several observers into one shared list, by observer.
+class CallLog : public LibraryObserver
+{
+public:
+    CallLog(const char *name, std::vector<std::string> &calls) : m_name(name), m_calls(calls) {}
+
+    void operationAboutToBegin() override { add("begin"); }
+    void operationEnded() override { add("end"); }
+    void entriesInserted(int, int) override { add("inserted"); }
+    void entriesAboutToBeRemoved(const std::vector<int> &) override { add("removing"); }
+    void entriesRemoved(const std::vector<int> &) override { add("removed"); }
+    void entryAboutToChange(int) override { add("changing"); }
+    void entryChanged(int) override { add("changed"); }
+    void headerChanged(bool) override { add("header"); }
+
+private:
+    void add(const char *call) { m_calls.push_back(m_name + std::string(" ") + call); }
+
+    const char *m_name;
+    std::vector<std::string> &m_calls;
+};
+
+std::string joined(const std::vector<std::string> &calls)
+{
+    std::string out;
+    for (const std::string &c : calls)
+        out += (out.empty() ? "" : ", ") + c;
+    return out;
+}
+
+} // namespace
+
+// Every observer hears that an operation begins before any observer hears of its changes,
+// and that it ended after all of them, once for an operation made of others, and also
+// when the operation was refused.
+TEST(LibraryEditorBracket, EveryObserverHearsItAroundTheWholeOperation)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(LibraryEditor &)> act;
+        const char *calls;
+    };
+    const auto entry = [](const char *word) {
+        LibraryEditor::Entries out;
+        out.push_back(std::make_unique<CWordItem>());
+        out.back()->SetWord(word);
+        return out;
+    };
+    const Case cases[] = {
+        {"an insertion", [&](LibraryEditor &e) { e.insertEntries(0, entry("kiwi")); },
+         "a begin, b begin, a inserted, b inserted, a end, b end"},
+        {"a refused insertion", [&](LibraryEditor &e) { e.insertEntries(0, entry("ki$wi")); },
+         "a begin, b begin, a end, b end"},
+        {"a removal of nothing", [](LibraryEditor &e) { e.removeEntries({99}); }, "a begin, b begin, a end, b end"},
+        {"operations inside one",
+         [](LibraryEditor &e) {
+             const LibraryEditor::Operation command(e);
+             e.insertBlankEntry(0);
+             {
+                 const LibraryEditor::Operation inner(e);
+                 e.setText(0, EntryStream::Field::Meaning, "m");
+             }
+             e.setText(0, EntryStream::Field::Word, "a$");   // refused
+             e.removeEntries({1});
+             EXPECT_TRUE(e.inOperation());
+         },
+         "a begin, b begin, a inserted, b inserted, a changing, b changing, a changed, b changed, "
+         "a removing, b removing, a removed, b removed, a end, b end"},
+        {"the header", [](LibraryEditor &e) { e.setHeader(CWordLibFileHeader()); },
+         "a begin, b begin, a header, b header, a end, b end"},
+    };
+    for (const Case &c : cases) {
+        CLexicariumDoc doc;
+        addEntry(doc, "apple", "", "", 1);
+        std::vector<std::string> calls;
+        CallLog a("a", calls), b("b", calls);
+        doc.editor().addObserver(&a);
+        doc.editor().addObserver(&b);
+        c.act(doc.editor());
+        EXPECT_FALSE(doc.editor().inOperation()) << c.what;
+        EXPECT_EQ(joined(calls), c.calls) << c.what;
+        doc.editor().removeObserver(&a);
+        doc.editor().removeObserver(&b);
+    }
+}

@@ -1,5 +1,4 @@
 // Saving and loading whole libraries, what Save refuses, and how it replaces files.
-#include <numeric>
 #include <gtest/gtest.h>
 
 #include <csignal>
