@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/appicon.h"
 #include "platform/fonts.h"
@@ -16,10 +17,9 @@ namespace {
 
 const QColor kLinkColour(0, 0, 255);
 const int kIconSize = 32;
-// The box's size and margin in dialog units: quarters of the font's average character
-// width across, eighths of its height down.
+// The box's width and margin in dialog units: quarters of the font's average character
+// width across, eighths of its height down. Its height is that of its content.
 const int kWidthUnits = 271;
-const int kHeightUnits = 98;
 const int kMarginUnits = 7;
 
 QUrl emailUrl()
@@ -39,7 +39,8 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("关于 Lexicarium"));
     setFont(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 90));
     createControls();
-    setFixedSize(DialogUnits(font()).size(kWidthUnits, kHeightUnits).expandedTo(minimumSizeHint()));
+    const int width = std::max(DialogUnits(font()).size(kWidthUnits, 0).width(), minimumSizeHint().width());
+    setFixedSize(width, sizeHint().height());
 }
 
 void CAboutDlg::createControls()
@@ -59,7 +60,6 @@ void CAboutDlg::createControls()
     layout->addWidget(new QLabel(QStringLiteral("网站："), this), 3, 1);
     layout->addWidget(m_linkWebsite = createLink(QLatin1String(Maker::kHomepage), "websiteLink"), 3, 2);
     layout->setColumnStretch(2, 1);
-    layout->setRowStretch(4, 1);
 
     m_btnOK = new CHoverButton(QStringLiteral("确定"), this);
     m_btnOK->setObjectName(QStringLiteral("okButton"));
@@ -100,10 +100,10 @@ bool CAboutDlg::eventFilter(QObject *watched, QEvent *event)
 
 void CAboutDlg::OnClickEmail()
 {
-    Shell::open(emailUrl());
+    Shell::openOrSay(this, emailUrl());
 }
 
 void CAboutDlg::OnClickWebsite()
 {
-    Shell::open(websiteUrl());
+    Shell::openOrSay(this, websiteUrl());
 }

@@ -30,14 +30,14 @@ std::string withoutTrailingSpace(std::string text)
 
 } // namespace
 
-CLibInfoDlg::CLibInfoDlg(const CWordLibFileHeader &header, QWidget *parent)
+CLibInfoDlg::CLibInfoDlg(const CWordLibFileHeader &header, int entryCount, QWidget *parent)
     : QDialog(parent),
       m_szFormat(fieldText(header.m_szFormat)),
       m_nVersion(header.m_nVersion),
       m_szEncrypt(fieldText(header.m_szEncrypt)),
       m_szCategory(fieldText(header.m_szCategory)),
       m_szName(fieldText(header.m_szName)),
-      m_nWordCount(header.m_nWordCount),
+      m_nWordCount(entryCount),
       m_szAuthor(fieldText(header.m_szAuthor)),
       m_szEmail(fieldText(header.m_szEmail)),
       m_szWebsite(fieldText(header.m_szWebsite)),

@@ -19,7 +19,9 @@ class CLibInfoDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit CLibInfoDlg(const CWordLibFileHeader &header, QWidget *parent = nullptr);
+    // entryCount: the entries the library holds now, which the dialog shows as its word
+    // count; the header's count is that of the last save and stale after any edit.
+    CLibInfoDlg(const CWordLibFileHeader &header, int entryCount, QWidget *parent = nullptr);
 
     // The header as accepted: the texts, the version and the password as edited, the
     // format and the encryption tag as they came. Counts and extra bytes are zero; they
@@ -64,7 +66,7 @@ private:
     std::string m_szEncrypt;
     std::string m_szCategory;
     std::string m_szName;
-    int m_nWordCount;
+    int m_nWordCount;                 // the entries in memory, not the header's count
     std::string m_szAuthor;
     std::string m_szEmail;
     std::string m_szWebsite;

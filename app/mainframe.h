@@ -76,6 +76,7 @@ private:
     void onFileOpen();
     bool onFileSave();
     bool onFileSaveAs();
+    QString suggestedNewPath() const;
     void onHelpUsage();
     void onHelpHomepage();
     void onHelpEmail();
@@ -91,4 +92,5 @@ private:
     QMenu *m_fileMenu = nullptr;
     QList<QAction *> m_recentActions;
     QPointer<QWidget> m_activePane;
+    QPointer<QWidget> m_helpWindow;
 };

@@ -2,17 +2,18 @@
 #include "app/mainframe.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "app/aboutdlg.h"
 #include "app/commandactions.h"
+#include "app/helpwindow.h"
 #include "platform/commandids.h"
 #include "app/recentfilelist.h"
 #include "model/lexicariumdoc.h"
@@ -22,26 +23,26 @@
 #include "platform/printdialogs.h"
 #include "platform/printersettings.h"
 #include "platform/shell.h"
+#include "platform/textcodec.h"
 #include "views/lexicariumview.h"
 
 namespace {
 
 using Maker::kEmail;
 using Maker::kHomepage;
-const char kHelpFile[] = "Lexicarium.txt";
 
-QString helpFilePath()
+// The library's name as a file name: no folder separators or control characters, and
+// no leading dot that would hide the file.
+QString fileNameFrom(const QString &libraryName)
 {
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        dir + QLatin1Char('/') + QLatin1String(kHelpFile),
-        dir + QStringLiteral("/../share/lexicarium/") + QLatin1String(kHelpFile),
-    };
-    for (const QString &path : candidates) {
-        if (QFileInfo::exists(path))
-            return QFileInfo(path).canonicalFilePath();
+    QString name = libraryName.trimmed();
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
     }
-    return QString();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name.trimmed();
 }
 
 QString droppedLibrary(const QMimeData *data)
@@ -175,13 +176,8 @@ bool CMainFrame::onFileSave()
 bool CMainFrame::onFileSaveAs()
 {
     rightPane()->CommitEdit();
-    QString suggested = QString::fromStdString(m_doc->GetTitle());
-    if (suggested.endsWith(QLatin1Char('*')))
-        suggested.chop(1);
-    if (m_doc->hasPath())
-        suggested = QFile::decodeName(m_doc->GetPathName().c_str());
-    else
-        suggested = QDir::home().filePath(suggested + QStringLiteral(".bwl"));
+    const QString suggested = m_doc->hasPath() ? QFile::decodeName(m_doc->GetPathName().c_str())
+                                               : suggestedNewPath();
     const QString path = FileDialogs::saveLibrary(this, suggested);
     if (path.isEmpty())
         return false;
@@ -193,24 +189,36 @@ bool CMainFrame::onFileSaveAs()
     return true;
 }
 
+// A library without a file is offered under its own name, when it has one, in the user's
+// documents folder: the folder the program was started from is seldom where it belongs.
+QString CMainFrame::suggestedNewPath() const
+{
+    QString name = fileNameFrom(TextCodec::fromGbk(m_doc->library().header().m_szName));
+    if (name.isEmpty())
+        name = QString::fromUtf8(CLexicariumDoc::untitledName());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir folder(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    return folder.filePath(name + QStringLiteral(".bwl"));
+}
+
+// One help window at a time: asking again brings it to the front.
 void CMainFrame::onHelpUsage()
 {
-    const QString path = helpFilePath();
-    if (path.isEmpty()) {
-        MessageBox::show(this, QStringLiteral("找不到使用说明文件 %1。").arg(QLatin1String(kHelpFile)));
-        return;
-    }
-    Shell::open(QUrl::fromLocalFile(path));
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(this);
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void CMainFrame::onHelpHomepage()
 {
-    Shell::open(QUrl(QString::fromLatin1(kHomepage)));
+    Shell::openOrSay(this, QUrl(QString::fromLatin1(kHomepage)));
 }
 
 void CMainFrame::onHelpEmail()
 {
-    Shell::open(QUrl(QStringLiteral("mailto:") + QLatin1String(kEmail)));
+    Shell::openOrSay(this, QUrl(QStringLiteral("mailto:") + QLatin1String(kEmail)));
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent *event)

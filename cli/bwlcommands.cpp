@@ -164,12 +164,20 @@ const char *streamStateText(StreamRecovery::State state)
     return "";
 }
 
+// "LOCKED" reads like a lock, but the tag only says whether the entry data is stored
+// scrambled by the fixed rule that every reader undoes; the password plays no part in it.
+const char *scramblingNote(const CWordLibFileHeader &header)
+{
+    return header.isLocked() ? " (entry data stored scrambled, not encrypted)"
+                                    : " (entry data stored plain)";
+}
+
 void printInfo(std::ostream &out, const CWordLibFileHeader &stored, const CWordLib &library)
 {
     const CWordLibFileHeader &loaded = library.header();
     out << "format: " << printable(stored.m_szFormat) << '\n'
         << "version: " << int(stored.m_nVersion) << '\n'
-        << "encryption: " << printable(stored.m_szEncrypt) << '\n'
+        << "scrambling tag: " << printable(stored.m_szEncrypt) << scramblingNote(stored) << '\n'
         << "word count: " << stored.m_nWordCount << '\n'
         << "category: " << headerText(stored.m_szCategory) << '\n'
         << "name: " << headerText(stored.m_szName) << '\n'

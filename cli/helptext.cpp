@@ -38,9 +38,15 @@ wrong.
 constexpr const char *kInfo = R"(Usage: bwl info FILE
 
 Shows the header of library FILE, converted to UTF-8: format, version,
-encryption tag, word count, category, name, author, e-mail, web site, whether
+scrambling tag, word count, category, name, author, e-mail, web site, whether
 a password is set (the password itself is not shown) and body length; then
 the number of entries actually read from the file.
+
+The scrambling tag is part of the file format, not a protection: "LOCKED"
+(what the program writes) means the entry data is stored scrambled by a fixed
+rule that every reader undoes, any other value that it is stored plain. The
+password guards only the program's library-information dialog; no library is
+encrypted.
 
 The last line says how far the entries can be trusted. When the header's
 length or word count is wrong but the entry data shows without doubt what it

@@ -59,12 +59,12 @@ struct TextField
 
 // The fields info prints as text, with where the block holds them.
 const TextField kTextFields[] = {
-    {"format", 0, 6},      {"encryption", 7, 6},  {"category", 17, 40}, {"name", 57, 40},
-    {"author", 97, 10},    {"e-mail", 107, 30},   {"web site", 137, 40},
+    {"format", 0, 6},   {"category", 17, 40}, {"name", 57, 40}, {"author", 97, 10},
+    {"e-mail", 107, 30}, {"web site", 137, 40},
 };
 
 const char *const kLabels[] = {
-    "format", "version", "encryption", "word count", "category", "name", "author", "e-mail",
+    "format", "version", "scrambling tag", "word count", "category", "name", "author", "e-mail",
     "web site", "password", "body length", "entries read", "entry data",
 };
 
@@ -140,6 +140,15 @@ void checkTextFields(const std::vector<std::string> &values, const ReferenceHead
     }
 }
 
+// The tag, then a note that says what it means for the entry data.
+void checkScramblingTag(const std::string &value, const std::string &tag)
+{
+    const std::string note = tag == "LOCKED" ? " (entry data stored scrambled, not encrypted)"
+                                             : " (entry data stored plain)";
+    if (isPlainAscii(tag) && value != tag + note)
+        fail("scrambling tag printed as \"" + value + "\", the file has \"" + tag + "\"");
+}
+
 // "N" or "N (the file holds M)": M, or N when there is no note, must fit in the file.
 void checkBodyLength(const std::string &value, int32_t stored, size_t fileSize)
 {
@@ -163,6 +172,7 @@ void checkInfo(const std::string &out, const uint8_t *data, size_t size)
     const ReferenceHeader header(data, size);
     checkTextFields(values, header);
     expectValue(values, "version", std::to_string(int(header.block[6])));
+    checkScramblingTag(values[indexOf("scrambling tag")], header.text(7, 6));
     expectValue(values, "word count", std::to_string(header.number(13)));
     expectValue(values, "password", header.text(177, 16).empty() ? "none" : "set");
     checkBodyLength(values[indexOf("body length")], header.number(193), size);

@@ -27,6 +27,8 @@ QMessageBox::StandardButton show(QWidget *parent, const QString &text,
     // The display name alone: the window manager then shows the caption as it stands.
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
     box.setDefaultButton(defaultButton(buttons));
+    // A path or an address in the text can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     return QMessageBox::StandardButton(box.exec());
 }
 

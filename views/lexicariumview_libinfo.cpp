@@ -5,7 +5,7 @@
 
 void CLexicariumView::OnLibraryInfo()
 {
-    CLibInfoDlg dlg(m_pDocument->library().header(), this);
+    CLibInfoDlg dlg(m_pDocument->library().header(), entryCount(), this);
     if (dlg.exec() == QDialog::Accepted)
         m_pDocument->editor().setHeader(dlg.header());
 }

@@ -510,6 +510,35 @@ INSTANTIATE_TEST_SUITE_P(
                        "name: 苹果\\x0A"}),
     [](const testing::TestParamInfo<HeaderTextCase> &info) { return info.param.name; });
 
+// The tag that scrambles the entry data is shown for what it is: beside "password: none"
+// a bare "LOCKED" under an "encryption" label read as if the file were encrypted.
+TEST(BwlInfo, SaysWhatTheScramblingTagMeans)
+{
+    struct Case { const char *tag; const char *password; std::string lines; };
+    const Case cases[] = {
+        {"LOCKED", "", "scrambling tag: LOCKED (entry data stored scrambled, not encrypted)\n"},
+        {"PLAIN", "", "scrambling tag: PLAIN (entry data stored plain)\n"},
+        {"LOCKED", "secret", "scrambling tag: LOCKED (entry data stored scrambled, not encrypted)\n"},
+    };
+    for (const Case &c : cases) {
+        TempDir dir;
+        const std::string library = dir.file("tag.bwl");
+        CWordLib lib;
+        lib.Reset();
+        CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szEncrypt, c.tag);
+        CWordLibFileHeader::SetText(LibraryBuilder(lib).header().m_szPassword, c.password);
+        lib.SetPathName(library);
+        ASSERT_EQ(lib.Save(), 0);
+
+        const Result result = bwl({"info", library});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find("\n" + c.lines), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(std::string("\npassword: ") + (*c.password ? "set" : "none") + "\n"),
+                  std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("encryption"), std::string::npos) << result.out;
+    }
+}
+
 TEST(BwlNew, MakesAnEmptyLibraryAndReplacesOnlyWithForce)
 {
     TempDir dir;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "platform/commandids.h"
 #include "platform/shell.h"
 #include "support/appfixture.h"
+#include "support/boxrecorder.h"
 #include "support/modalhandler.h"
 
 namespace {
@@ -126,6 +128,35 @@ TEST_F(AboutDlgTest, ClickOpensTheAddressAndKeepsTheBoxOpen)
         QTest::mouseClick(l->parentWidget(), Qt::LeftButton, Qt::NoModifier, l->geometry().topLeft() - QPoint(5, 0));
         EXPECT_EQ(opened.size(), 2) << c.link;
     }
+}
+
+// Without a mail program or a browser the click is not lost: a message says so and shows
+// the address to copy, and the box stays open.
+TEST_F(AboutDlgTest, ALinkThatCannotBeOpenedShowsItsAddress)
+{
+    const struct { const char *link; QString shown; } cases[] = {
+        {"emailLink", QStringLiteral("lexicarium@example.org")},
+        {"websiteLink", QStringLiteral("https://lexicarium.example.org/")},
+    };
+    for (const auto &c : cases) {
+        BoxRecorder boxes;
+        const Shell::OpenerSeam::Scope opener(Shell::seam(), [](const QUrl &) { return false; });
+        QLabel *l = link(c.link);
+        QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(3, l->height() / 2));
+        ASSERT_EQ(boxes.texts.size(), 1) << c.link;
+        EXPECT_TRUE(boxes.texts[0].endsWith(QStringLiteral("\n\n") + c.shown)) << boxes.texts[0].toStdString();
+        EXPECT_TRUE(dlg.isVisible());
+    }
+}
+
+// The box ends below its last line by its margin, with no empty band.
+TEST_F(AboutDlgTest, IsAsTallAsItsContent)
+{
+    int bottom = 0;
+    for (QWidget *child : dlg.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, child->geometry().bottom() + 1);
+    EXPECT_EQ(dlg.height() - bottom, dlg.layout()->contentsMargins().bottom());
+    EXPECT_EQ(bottom, link("websiteLink")->geometry().bottom() + 1);
 }
 
 TEST_F(AboutDlgTest, OkAndEscapeClose)

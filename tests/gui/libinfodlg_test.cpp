@@ -33,9 +33,9 @@ CWordLibFileHeader headerWithPassword(const std::string &password)
 class LibInfoDlgTest : public testing::Test
 {
 public:
-    void open(const CWordLibFileHeader &header)
+    void open(const CWordLibFileHeader &header, int entryCount = 0)
     {
-        dlg = std::make_unique<CLibInfoDlg>(header);
+        dlg = std::make_unique<CLibInfoDlg>(header, entryCount);
         dlg->show();
     }
 
@@ -119,9 +119,10 @@ TEST_F(LibInfoDlgTest, ShowsTheHeaderAsStored)
     CWordLibFileHeader::SetText(header.m_szAuthor, gbk("张三"));
     CWordLibFileHeader::SetText(header.m_szEmail, "zs@example.org");
     CWordLibFileHeader::SetText(header.m_szWebsite, "https://example.org/");
-    open(header);
+    open(header, 7);
     EXPECT_EQ(text("versionEdit"), QStringLiteral("2"));
-    EXPECT_EQ(text("wordCountText"), QStringLiteral("1234"));
+    // The count of the entries now in memory, not the header's count of the last save.
+    EXPECT_EQ(text("wordCountText"), QStringLiteral("7"));
     EXPECT_EQ(text("authorEdit"), QStringLiteral("张三"));
     EXPECT_EQ(text("emailEdit"), QStringLiteral("zs@example.org"));
     EXPECT_EQ(text("websiteEdit"), QStringLiteral("https://example.org/"));

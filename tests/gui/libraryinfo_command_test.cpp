@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -141,6 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
 class LibraryInfoSave : public AppFixture
 {
 };
+
+// The dialog counts the entries the library holds now: a new library still unsaved, or
+// one edited since it was opened, has a header whose count is out of date.
+TEST_F(LibraryInfoSave, ShowsTheNumberOfEntriesInMemory)
+{
+    struct Case { const char *name; QStringList args; int added; QString shown; };
+    const Case cases[] = {
+        {"new library", {}, 3, QStringLiteral("3")},
+        {"opened and grown", {makeLibrary(QStringLiteral("two.bwl"), {"cat", "dog"})}, 1, QStringLiteral("3")},
+        {"opened unchanged", {dir.filePath(QStringLiteral("two.bwl"))}, 0, QStringLiteral("2")},
+    };
+    for (const Case &c : cases) {
+        start(c.args);
+        ASSERT_TRUE(started) << c.name;
+        for (int i = 0; i < c.added; ++i)
+            frame()->commands()->action(ID_WORD_ADD)->trigger();
+        QString shown;
+        ModalHandler handler([&](QDialog *d) {
+            shown = d->findChild<QLabel *>(QStringLiteral("wordCountText"))->text();
+            d->reject();
+        });
+        frame()->commands()->action(ID_LIBRARY_INFO)->trigger();
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+}
 
 // The accepted header reaches the file: saved and opened again, it reads back as edited.
 TEST_F(LibraryInfoSave, EditedHeaderIsSavedWithTheLibrary)

@@ -5,10 +5,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QTest>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 #include "app/commandactions.h"
 #include "platform/commandids.h"
@@ -18,6 +20,7 @@
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "platform/textcodec.h"
 #include "support/appfixture.h"
 #include "views/celledit.h"
 #include "views/leftview.h"
@@ -398,6 +401,115 @@ TEST_F(MainFrameTest, HelpCommandsOpenOurAddresses)
     EXPECT_TRUE(opened[0].host().endsWith(QStringLiteral("example.org")));
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));
     EXPECT_TRUE(opened[1].path().endsWith(QStringLiteral("@example.org")));
+}
+
+// Sets an environment variable for its own lifetime.
+class EnvironmentScope
+{
+public:
+    EnvironmentScope(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentScope()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// A library without a file is offered under its name in the documents folder, not as
+// 无标题.bwl in whatever folder the program was started from.
+TEST_F(MainFrameTest, SaveAsOfANewLibraryOffersItsNameInTheDocumentsFolder)
+{
+    QTemporaryDir home;
+    const EnvironmentScope homeScope("HOME", QFile::encodeName(home.path()));
+    const EnvironmentScope configScope("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    start();
+    struct Case { const char *name; std::optional<QString> libraryName; bool documentsFolder; QString offered; };
+    const Case cases[] = {
+        {"as created", std::nullopt, true, QStringLiteral("Documents/新建用户词库.bwl")},
+        {"named", QStringLiteral("入门英语"), true, QStringLiteral("Documents/入门英语.bwl")},
+        {"without a name", QString(), true, QStringLiteral("Documents/无标题.bwl")},
+        {"name with separators", QStringLiteral(" ..a/b\\c "), true, QStringLiteral("Documents/a_b_c.bwl")},
+        {"no documents folder", QStringLiteral("Words"), false, QStringLiteral("Words.bwl")},
+    };
+    for (const Case &c : cases) {
+        QDir(home.path()).mkpath(QStringLiteral("Documents"));
+        if (!c.documentsFolder)
+            QDir(home.filePath(QStringLiteral("Documents"))).removeRecursively();
+        frame()->commands()->action(ID_FILE_NEW)->trigger();
+        if (c.libraryName) {
+            CWordLibFileHeader h = doc()->library().header();
+            std::string name;
+            ASSERT_TRUE(TextCodec::toGbk(*c.libraryName, &name));
+            CWordLibFileHeader::SetText(h.m_szName, name);
+            doc()->editor().setHeader(h);
+        }
+        QString offered;
+        {
+            const FileDialogs::DialogSeam::Scope dialog(FileDialogs::seam(), [&](FileDialogs::Kind, const QString &s) {
+                offered = s;
+                return QString();
+            });
+            frame()->commands()->action(ID_FILE_SAVE_AS)->trigger();
+        }
+        EXPECT_EQ(offered, home.filePath(c.offered)) << c.name;
+        doc()->SetModifiedFlag(false);
+    }
+}
+
+// Without a browser or a mail program the command says so, with the address to copy.
+TEST_F(MainFrameTest, HelpAddressesThatCannotBeOpenedAreShown)
+{
+    start();
+    const Shell::OpenerSeam::Scope opener(Shell::seam(), [](const QUrl &) { return false; });
+    frame()->commands()->action(ID_HELP_HOMEPAGE)->trigger();
+    frame()->commands()->action(ID_HELP_EMAIL)->trigger();
+    ASSERT_EQ(boxes.texts.size(), 2);
+    EXPECT_TRUE(boxes.texts[0].endsWith(QStringLiteral("\n\nhttps://lexicarium.example.org/")))
+        << boxes.texts[0].toStdString();
+    EXPECT_TRUE(boxes.texts[1].endsWith(QStringLiteral("\n\nlexicarium@example.org"))) << boxes.texts[1].toStdString();
+}
+
+// The help opens in a window of the program over the text it carries, whatever programs
+// the desktop has; asked for again, the one window comes to the front.
+TEST_F(MainFrameTest, HelpUsageShowsTheShippedTextInOneWindow)
+{
+    start();
+    QList<QUrl> opened;
+    const Shell::OpenerSeam::Scope opener(Shell::seam(), [&](const QUrl &url) {
+        opened << url;
+        return false;
+    });
+    frame()->commands()->action(ID_HELP_USAGE)->trigger();
+    frame()->commands()->action(ID_HELP_USAGE)->trigger();
+    const QList<QTextBrowser *> browsers = frame()->findChildren<QTextBrowser *>(QStringLiteral("helpBrowser"));
+    ASSERT_EQ(browsers.size(), 1);
+    QWidget *window = browsers[0]->window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window, frame());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lexicarium 使用说明"));
+    const QString text = browsers[0]->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Lexicarium 使用说明"))) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("5welkEm")));
+    EXPECT_TRUE(text.contains(QStringLiteral("bwl import"))) << text.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(boxes.texts.isEmpty());
+
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame()->findChildren<QTextBrowser *>().isEmpty());
+    frame()->commands()->action(ID_HELP_USAGE)->trigger();
+    EXPECT_EQ(frame()->findChildren<QTextBrowser *>().size(), 1);
 }
 
 } // namespace

@@ -43,6 +43,7 @@ struct SeenBox
     QString text;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     std::optional<Qt::CursorShape> cursor;
+    Qt::TextInteractionFlags interaction;
 };
 
 QMessageBox *visibleBox()
@@ -65,6 +66,7 @@ void answerNextBox(QMessageBox::StandardButton answer, SeenBox *seen)
         seen->text = box->text();
         seen->defaultButton = box->standardButton(box->defaultButton());
         seen->cursor = overrideShape();
+        seen->interaction = box->textInteractionFlags();
         box->button(answer)->click();
     });
 }
@@ -84,6 +86,8 @@ TEST(RealMessageBox, ShowsTheTextUnderTheDisplayNameAndReturnsTheAnswer)
         ASSERT_TRUE(seen.shown);
         EXPECT_EQ(seen.text, QStringLiteral("文件长度有错！"));
         EXPECT_EQ(seen.defaultButton, c.defaultButton);
+        // A path or an address in the text can be selected for copying.
+        EXPECT_TRUE(seen.interaction.testFlag(Qt::TextSelectableByMouse));
         // The window manager adds the display name to any other title.
         EXPECT_EQ(seen.title, QGuiApplication::applicationDisplayName());
     }
