@@ -49,11 +49,20 @@ int writeAndSync(int fd, const std::vector<std::string_view> &parts, const struc
     } else if (fchmod(fd, modeForNewFile()) != 0) {
         return errno;
     }
+    off_t total = 0;
     for (std::string_view part : parts) {
         if (int error = writeAll(fd, part))
             return error;
+        total += off_t(part.size());
     }
-    return fsync(fd) == 0 ? 0 : errno;
+    if (fsync(fd) != 0)
+        return errno;
+    // A file system that took every byte and still holds fewer has lost some: say so
+    // rather than rename a short file over a whole one.
+    struct stat written;
+    if (fstat(fd, &written) != 0)
+        return errno;
+    return written.st_size == total ? 0 : EIO;
 }
 
 void syncDirectory(const std::string &dir)
@@ -94,6 +103,19 @@ int writeFileAtomically(const std::string &path, const std::vector<std::string_v
     }
     syncDirectory(dir);
     return 0;
+}
+
+int writeFileDirectly(const std::string &path, const std::vector<std::string_view> &parts)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (size_t i = 0; i < parts.size() && error == 0; ++i)
+        error = writeAll(fd, parts[i]);
+    if (close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    return error;
 }
 
 namespace {

@@ -11,6 +11,11 @@
 // Returns 0, or the errno value of the step that failed.
 int writeFileAtomically(const std::string &path, const std::vector<std::string_view> &parts);
 
+// Writes into what path names as it is, without a temporary file or a rename: for a FIFO
+// or a device, which must stay what it is, as a shell's redirection writes it. Returns 0,
+// or the errno value of the step that failed.
+int writeFileDirectly(const std::string &path, const std::vector<std::string_view> &parts);
+
 // Keeps the file that path names (through symbolic links) under a free name beside it:
 // "NAME.bak", else "NAME.bak.1", "NAME.bak.2" and so on. Returns 0 and the name, or the
 // errno value of the step that failed.

@@ -1,11 +1,14 @@
 #include "print/libraryprinting.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <ctime>
 
+#include "model/wordlib.h"
 #include "platform/messagebox.h"
 #include "platform/printdialogs.h"
 #include "platform/printersettings.h"
+#include "print/pdftarget.h"
 #include "print/printjob.h"
 #include "print/printoutput.h"
 #include "print/printpreviewdialog.h"
@@ -36,11 +39,29 @@ bool LibraryPrinting::print(QWidget *parent)
         job.setEntries(m_selected);
     else if (choice.range == PrintDialogs::PrintChoice::Range::Pages && choice.fromPage > 0)
         from = choice.fromPage, to = choice.toPage;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToFile(parent, printer, job, from, to);
     if (PrintOutput::print(printer, job, from, to))
         return true;
     const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                          : printer.printerName();
     MessageBox::show(parent, QStringLiteral("无法打印到“%1”。").arg(target));
+    return false;
+}
+
+// A PDF chosen in the Print dialog is made whole in memory and then written as the
+// command line writes one, so that a failed print never leaves a broken file in its place.
+bool LibraryPrinting::printToFile(QWidget *parent, QPrinter &printer, PrintJob &job, int from, int to)
+{
+    const QString path = printer.outputFileName();
+    const PdfTarget target(path);
+    // The dialog has already asked before replacing a file; the library itself is never replaced.
+    QString problem = target.refusal({QFile::decodeName(m_library.m_strPathName.c_str()), true});
+    if (problem.isEmpty())
+        PrintOutput::writePdf(path, PrintOutput::pdfDocument(job, printer.pageLayout(), from, to), &problem);
+    if (problem.isEmpty())
+        return true;
+    MessageBox::show(parent, QStringLiteral("无法打印到“%1”：%2。").arg(path, problem));
     return false;
 }
 

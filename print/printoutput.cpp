@@ -1,20 +1,19 @@
 #include "print/printoutput.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "platform/maker.h"
 #include "platform/printersettings.h"
 #include "platform/textcodec.h"
+#include "print/pdftarget.h"
 #include "print/printjob.h"
 
 namespace PrintOutput {
@@ -52,34 +51,36 @@ bool print(QPagedPaintDevice &device, PrintJob &job, int from, int to)
     return painter.end();
 }
 
+QByteArray pdfDocument(PrintJob &job, const QPageLayout &layout, int from, int to)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(PrinterSettings::kResolution);
+        pdf.setPageLayout(layout);
+        pdf.setCreator(QStringLiteral("Lexicarium"));
+        if (!print(pdf, job, from, to))
+            return QByteArray();
+    }
+    const QByteArray &document = buffer.data();
+    return PdfTarget::isWholePdf(document) ? document : QByteArray();
+}
+
+bool writePdf(const QString &path, const QByteArray &pdf, QString *error)
+{
+    const bool existed = QFileInfo::exists(path);
+    const QString problem = pdf.isEmpty() ? QStringLiteral("the PDF could not be made") : PdfTarget(path).write(pdf);
+    if (problem.isEmpty())
+        return true;
+    setError(error, existed ? problem + QStringLiteral("; the earlier file is kept as it was") : problem);
+    return false;
+}
+
 bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library, QString *error)
 {
-    // The PDF is written beside its destination and moved over it once complete, so that a
-    // failed job never leaves a half-written file where a good one was.
-    QTemporaryFile partial(path + QStringLiteral(".XXXXXX"));
-    if (!partial.open()) {
-        setError(error, partial.errorString());
-        return false;
-    }
-    {
-        QPdfWriter pdf(partial.fileName());
-        pdf.setResolution(PrinterSettings::kResolution);
-        pdf.setPageLayout(PrinterSettings::printer().pageLayout());
-        pdf.setCreator(QStringLiteral("Lexicarium"));
-        PrintJob job(settings, library, programTexts());
-        if (!print(pdf, job)) {
-            setError(error, QStringLiteral("the PDF could not be written"));
-            return false;
-        }
-    }
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        setError(error, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    partial.setAutoRemove(false);
-    return true;
+    PrintJob job(settings, library, programTexts());
+    return writePdf(path, pdfDocument(job, PrinterSettings::printer().pageLayout()), error);
 }
 
 bool printOnPrinter(const QString &printerName, const PrintSettings &settings, const CWordLib &library,

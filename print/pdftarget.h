@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The file a PDF goes to, judged before anything is printed and written as a library is
+// saved: a regular file, or a new one, is replaced in one step through a temporary file
+// beside it, so that a failed write leaves the earlier file as it was; a symbolic link is
+// written through to the file it names; a FIFO or a device is written directly and stays
+// what it is; a directory is refused.
+class PdfTarget
+{
+public:
+    struct Rules
+    {
+        QString library;      // the library being printed, which is never written over
+        bool force = false;   // an existing file that is not a PDF may be replaced
+    };
+
+    explicit PdfTarget(QString path) : m_path(std::move(path)) {}
+
+    // Empty when the PDF may go there; otherwise why not, in a sentence.
+    QString refusal(const Rules &rules) const;
+
+    // Writes the whole document. Empty when it is there whole; otherwise why not.
+    QString write(const QByteArray &pdf) const;
+
+    const QString &path() const { return m_path; }
+
+    // Whether data is a whole PDF: its header at the start and its end-of-file mark at the end.
+    static bool isWholePdf(const QByteArray &data);
+
+private:
+    QString m_path;
+};
