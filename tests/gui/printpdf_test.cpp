@@ -238,6 +238,39 @@ TEST(PrintPdf, AFailedWriteKeepsTheEarlierPdf)
     EXPECT_TRUE(S_ISCHR(st.st_mode));   // the device is still the device
 }
 
+// Onto a file system that is full: a small one of its own, mounted where this machine lets
+// an unprivileged namespace mount one.
+TEST(PrintPdf, OntoAFullFileSystemTheEarlierPdfStays)
+{
+    QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("full"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("full")));
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 97\n"
+        "printf '%%PDF-1.4\\n%% earlier\\n%%%%EOF\\n' > \"$1/earlier.pdf\"\n"
+        "\"$2\" --print-pdf \"$1/earlier.pdf\" \"$3\"\n"
+        "echo \"status=$?\"\n"
+        "cat \"$1/earlier.pdf\"\n"
+        "ls -A \"$1\"\n");
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    shell.setProcessEnvironment(env);
+    shell.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                            QStringLiteral("sh"), full, QStringLiteral(LEXICARIUM_EXECUTABLE),
+                                            QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
+    if (!shell.waitForFinished(60000) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
+        GTEST_SKIP() << "no file system of our own can be mounted here: "
+                     << shell.readAllStandardError().toStdString();
+    const QString out = QString::fromLocal8Bit(shell.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(shell.readAllStandardError());
+    EXPECT_EQ(out.toStdString(), "status=1\n%PDF-1.4\n% earlier\n%%EOF\nearlier.pdf\n") << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << errors.toStdString();
+}
+
 // A symbolic link is written through to its file; a FIFO gets the PDF and stays a FIFO.
 TEST(PrintPdf, LinksAndFifosAreWrittenThroughNotReplaced)
 {
