@@ -69,7 +69,7 @@ QByteArray pdfDocument(PrintJob &job, const QPageLayout &layout, int from, int t
 
 bool writePdf(const QString &path, const QByteArray &pdf, QString *error)
 {
-    const bool existed = QFileInfo::exists(path);
+    const bool existed = QFileInfo(path).isFile();
     const QString problem = pdf.isEmpty() ? QStringLiteral("the PDF could not be made") : PdfTarget(path).write(pdf);
     if (problem.isEmpty())
         return true;
