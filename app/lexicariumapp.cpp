@@ -84,12 +84,13 @@ int CLexicariumApp::refusedCommandLine(const CommandLineInfo &commandLine)
     }
     if (!commandLine.printPdf())
         return 0;
-    const QString refusal =
+    const PdfTarget::Refusal refusal =
         PdfTarget(commandLine.printPdfPath()).refusal({commandLine.libraryPath(), commandLine.force()});
-    if (refusal.isEmpty())
+    if (refusal == PdfTarget::Refusal::None)
         return 0;
     std::fprintf(stderr, "lexicarium: %s: %s; nothing was written\n",
-                 commandLine.printPdfPath().toLocal8Bit().constData(), refusal.toLocal8Bit().constData());
+                 commandLine.printPdfPath().toLocal8Bit().constData(),
+                 PdfTarget::reason(refusal).toLocal8Bit().constData());
     return 1;
 }
 

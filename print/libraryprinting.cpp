@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <ctime>
 
+#include "model/feedback.h"
 #include "model/wordlib.h"
 #include "platform/messagebox.h"
 #include "platform/printdialogs.h"
@@ -53,15 +54,21 @@ bool LibraryPrinting::print(QWidget *parent)
 // command line writes one, so that a failed print never leaves a broken file in its place.
 bool LibraryPrinting::printToFile(QWidget *parent, QPrinter &printer, PrintJob &job, int from, int to)
 {
-    const QString path = printer.outputFileName();
-    const PdfTarget target(path);
-    // The dialog has already asked before replacing a file; the library itself is never replaced.
-    QString problem = target.refusal({QFile::decodeName(m_library.m_strPathName.c_str()), true});
-    if (problem.isEmpty())
-        PrintOutput::writePdf(path, PrintOutput::pdfDocument(job, printer.pageLayout(), from, to), &problem);
-    if (problem.isEmpty())
+    const PdfTarget target(printer.outputFileName());
+    // The dialog has already asked before replacing a file; the library itself never is.
+    const PdfTarget::Refusal refusal = target.refusal({QFile::decodeName(m_library.m_strPathName.c_str()), true});
+    if (refusal != PdfTarget::Refusal::None) {
+        MessageBox::show(parent, QStringLiteral("无法打印到“%1”：%2").arg(target.path(), PdfTarget::userReason(refusal)));
+        return false;
+    }
+    const bool existed = target.keepsEarlierFile();
+    const int failure = target.write(PrintOutput::pdfDocument(job, printer.pageLayout(), from, to));
+    if (failure == 0)
         return true;
-    MessageBox::show(parent, QStringLiteral("无法打印到“%1”：%2。").arg(path, problem));
+    QString text = QString::fromStdString(fileErrorMessage(target.path().toStdString(), failure));
+    if (existed)
+        text += QStringLiteral("原有的文件保持不变。");
+    MessageBox::show(parent, text);
     return false;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 #include "model/atomicfile.h"
@@ -21,26 +20,45 @@ QByteArray headOf(const QString &path, qint64 size)
     return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
 }
 
-QString reasonOf(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 } // namespace
 
-QString PdfTarget::refusal(const Rules &rules) const
+PdfTarget::Refusal PdfTarget::refusal(const Rules &rules) const
 {
     struct stat st;
     if (stat(nativePath(m_path).c_str(), &st) != 0) {
         // A new file, possibly named by a link; anything else wrong shows when it is written.
-        return errno == ELOOP ? QStringLiteral("is a loop of symbolic links") : QString();
+        return errno == ELOOP ? Refusal::LinkLoop : Refusal::None;
     }
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("is a directory");
+        return Refusal::Directory;
     if (!rules.library.isEmpty() && sameFile(nativePath(m_path), nativePath(rules.library)))
-        return QStringLiteral("is the library being printed; give another file for the PDF");
+        return Refusal::TheLibrary;
     if (S_ISREG(st.st_mode) && !rules.force && !headOf(m_path, 5).startsWith("%PDF-"))
-        return QStringLiteral("exists and is not a PDF; use --force to replace it");
+        return Refusal::NotAPdf;
+    return Refusal::None;
+}
+
+QString PdfTarget::reason(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None: break;
+    case Refusal::LinkLoop: return QStringLiteral("is a loop of symbolic links");
+    case Refusal::Directory: return QStringLiteral("is a directory");
+    case Refusal::TheLibrary: return QStringLiteral("is the library being printed; give another file for the PDF");
+    case Refusal::NotAPdf: return QStringLiteral("exists and is not a PDF; use --force to replace it");
+    }
+    return QString();
+}
+
+QString PdfTarget::userReason(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None: break;
+    case Refusal::LinkLoop: return QStringLiteral("它是一串首尾相连的符号链接。");
+    case Refusal::Directory: return QStringLiteral("这是一个文件夹，不是文件。");
+    case Refusal::TheLibrary: return QStringLiteral("这正是要打印的词库文件，请另选一个文件保存 PDF。");
+    case Refusal::NotAPdf: return QStringLiteral("这个文件已经存在，而且不是 PDF 文件。");
+    }
     return QString();
 }
 
@@ -49,14 +67,18 @@ bool PdfTarget::isWholePdf(const QByteArray &data)
     return data.startsWith("%PDF-") && data.trimmed().endsWith("%%EOF");
 }
 
-QString PdfTarget::write(const QByteArray &pdf) const
+int PdfTarget::write(const QByteArray &pdf) const
 {
     if (!isWholePdf(pdf))
-        return QStringLiteral("the PDF could not be made whole");
+        return EIO;
     const std::vector<std::string_view> parts = {std::string_view(pdf.constData(), size_t(pdf.size()))};
     struct stat st;
     const bool direct = stat(nativePath(m_path).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
-    const int error = direct ? writeFileDirectly(nativePath(m_path), parts)
-                                : writeFileAtomically(nativePath(m_path), parts);
-    return error == 0 ? QString() : reasonOf(error);
+    return direct ? writeFileDirectly(nativePath(m_path), parts) : writeFileAtomically(nativePath(m_path), parts);
+}
+
+bool PdfTarget::keepsEarlierFile() const
+{
+    struct stat st;
+    return stat(nativePath(m_path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }

@@ -16,14 +16,20 @@ public:
         QString library;      // the library being printed, which is never written over
         bool force = false;   // an existing file that is not a PDF may be replaced
     };
+    enum class Refusal { None, LinkLoop, Directory, TheLibrary, NotAPdf };
 
     explicit PdfTarget(QString path) : m_path(std::move(path)) {}
 
-    // Empty when the PDF may go there; otherwise why not, in a sentence.
-    QString refusal(const Rules &rules) const;
+    Refusal refusal(const Rules &rules) const;
+    // Why, in a phrase after the file's name: for the terminal, and for a message box.
+    static QString reason(Refusal refusal);
+    static QString userReason(Refusal refusal);
 
-    // Writes the whole document. Empty when it is there whole; otherwise why not.
-    QString write(const QByteArray &pdf) const;
+    // Writes the whole document: 0 when it is there whole, else the errno value of the step
+    // that failed (EIO for a document that is not whole itself).
+    int write(const QByteArray &pdf) const;
+    // Whether a failed write kept a file that was there before: true for a regular file.
+    bool keepsEarlierFile() const;
 
     const QString &path() const { return m_path; }
 

@@ -1,13 +1,13 @@
 #include "print/printoutput.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 #include "platform/maker.h"
@@ -67,20 +67,20 @@ QByteArray pdfDocument(PrintJob &job, const QPageLayout &layout, int from, int t
     return PdfTarget::isWholePdf(document) ? document : QByteArray();
 }
 
-bool writePdf(const QString &path, const QByteArray &pdf, QString *error)
-{
-    const bool existed = QFileInfo(path).isFile();
-    const QString problem = pdf.isEmpty() ? QStringLiteral("the PDF could not be made") : PdfTarget(path).write(pdf);
-    if (problem.isEmpty())
-        return true;
-    setError(error, existed ? problem + QStringLiteral("; the earlier file is kept as it was") : problem);
-    return false;
-}
-
 bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library, QString *error)
 {
     PrintJob job(settings, library, programTexts());
-    return writePdf(path, pdfDocument(job, PrinterSettings::printer().pageLayout()), error);
+    const QByteArray pdf = pdfDocument(job, PrinterSettings::printer().pageLayout());
+    const PdfTarget target(path);
+    const bool existed = target.keepsEarlierFile();
+    const int failure = target.write(pdf);
+    if (failure == 0)
+        return true;
+    QString why = pdf.isEmpty() ? QStringLiteral("the PDF could not be made") : QString::fromLocal8Bit(std::strerror(failure));
+    if (existed)
+        why += QStringLiteral("; the earlier file is kept as it was");
+    setError(error, why);
+    return false;
 }
 
 bool printOnPrinter(const QString &printerName, const PrintSettings &settings, const CWordLib &library,

@@ -25,12 +25,9 @@ bool print(QPagedPaintDevice &device, PrintJob &job, int from = 1, int to = 0);
 // Empty when the document could not be made whole.
 QByteArray pdfDocument(PrintJob &job, const QPageLayout &layout, int from = 1, int to = 0);
 
-// Writes a PDF document to path as PdfTarget does: whole, or not at all with an earlier
-// file kept. On failure, error says why.
-bool writePdf(const QString &path, const QByteArray &pdf, QString *error = nullptr);
-
 // The whole library as a PDF at path, on the application's paper at 600 pixels per inch,
-// through writePdf. On failure, error says why.
+// written as PdfTarget writes: whole, or not at all with an earlier file kept. On failure,
+// error says why.
 bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library,
                 QString *error = nullptr);
 

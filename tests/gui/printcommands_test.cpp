@@ -16,9 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <sys/resource.h>
 
 #include "app/commandactions.h"
@@ -211,7 +209,7 @@ TEST(PrintCommands, AFailedPdfKeepsTheEarlierFileAndSaysWhy)
     }
     ASSERT_EQ(g.boxes.texts.size(), 1);
     EXPECT_TRUE(g.boxes.texts[0].contains(g.pdf)) << g.boxes.texts[0].toStdString();
-    EXPECT_TRUE(g.boxes.texts[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << g.boxes.texts[0].toStdString();
+    EXPECT_TRUE(g.boxes.texts[0].contains(QStringLiteral("文件太大。原有的文件保持不变。"))) << g.boxes.texts[0].toStdString();
     EXPECT_EQ(contents(g.pdf), good);
     EXPECT_EQ(QDir(g.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);   // no partial file
 
@@ -220,8 +218,8 @@ TEST(PrintCommands, AFailedPdfKeepsTheEarlierFileAndSaysWhy)
     g.doc.m_wordLib.SetPathName(QFile::encodeName(library).toStdString());
     ASSERT_TRUE(QFile::link(library, g.dir.filePath(QStringLiteral("words.pdf"))));
     const struct { QString path; QString says; } cases[] = {
-        {g.dir.filePath(QStringLiteral("words.pdf")), QStringLiteral("is the library being printed")},
-        {QStringLiteral("/dev/full"), QString::fromLocal8Bit(std::strerror(ENOSPC))},
+        {g.dir.filePath(QStringLiteral("words.pdf")), QStringLiteral("这正是要打印的词库文件")},
+        {QStringLiteral("/dev/full"), QStringLiteral("磁盘空间不足。")},
     };
     for (const auto &c : cases) {
         g.mark();
