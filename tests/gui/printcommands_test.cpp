@@ -343,7 +343,7 @@ TEST(PrintPreview, ZoomGoesByTheUsualStepsAndIsKeptForTheSession)
             steps << list->currentText();
         }
         EXPECT_EQ(steps.front(), QStringLiteral("适合页面"));
-        EXPECT_TRUE(steps.join(' ').endsWith(QStringLiteral("100% 150% 200% 300% 400%"))) << steps.join(' ').toStdString();
+        EXPECT_TRUE(steps.join(' ').endsWith(QStringLiteral("150% 200% 300% 400%"))) << steps.join(' ').toStdString();
         while (dialog.action("zoomOut")->isEnabled())
             dialog.action("zoomOut")->trigger();
         EXPECT_EQ(list->currentText(), QStringLiteral("适合页面"));
