@@ -1,6 +1,7 @@
 #include "print/libraryprinting.h"
 
 #include <QFile>
+#include <QPageLayout>
 #include <QPrinter>
 #include <ctime>
 
@@ -50,8 +51,8 @@ bool LibraryPrinting::print(QWidget *parent)
     return false;
 }
 
-// A PDF chosen in the Print dialog is made whole in memory and then written as the
-// command line writes one, so that a failed print never leaves a broken file in its place.
+// A PDF chosen in the Print dialog is written as the command line writes one, beside its
+// place and renamed over it once whole, so that a failed print never leaves a broken file.
 bool LibraryPrinting::printToFile(QWidget *parent, QPrinter &printer, PrintJob &job, int from, int to)
 {
     const PdfTarget target(printer.outputFileName());
@@ -62,7 +63,9 @@ bool LibraryPrinting::printToFile(QWidget *parent, QPrinter &printer, PrintJob &
         return false;
     }
     const bool existed = target.keepsEarlierFile();
-    const int failure = target.write(PrintOutput::pdfDocument(job, printer.pageLayout(), from, to));
+    const QPageLayout layout = printer.pageLayout();
+    const int failure =
+        target.write([&](QIODevice &device) { return PrintOutput::printPdf(device, job, layout, from, to); });
     if (failure == 0)
         return true;
     QString text = QString::fromStdString(fileErrorMessage(target.path().toStdString(), failure));

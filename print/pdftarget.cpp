@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "model/atomicfile.h"
+#include "print/pdfsink.h"
 
 namespace {
 
@@ -62,19 +63,18 @@ QString PdfTarget::userReason(Refusal refusal)
     return QString();
 }
 
-bool PdfTarget::isWholePdf(const QByteArray &data)
+int PdfTarget::write(const Render &render) const
 {
-    return data.startsWith("%PDF-") && data.trimmed().endsWith("%%EOF");
-}
-
-int PdfTarget::write(const QByteArray &pdf) const
-{
-    if (!isWholePdf(pdf))
-        return EIO;
-    const std::vector<std::string_view> parts = {std::string_view(pdf.constData(), size_t(pdf.size()))};
+    const ContentWriter writer = [&render](int fd) {
+        PdfSink sink(fd);
+        const bool made = render(sink);
+        if (sink.error() != 0)
+            return sink.error();
+        return made ? sink.finish() : EIO;
+    };
     struct stat st;
     const bool direct = stat(nativePath(m_path).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
-    return direct ? writeFileDirectly(nativePath(m_path), parts) : writeFileAtomically(nativePath(m_path), parts);
+    return direct ? writeFileDirectlyWith(nativePath(m_path), writer) : writeFileAtomicallyWith(nativePath(m_path), writer);
 }
 
 bool PdfTarget::keepsEarlierFile() const

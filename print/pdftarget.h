@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <functional>
+
+class QIODevice;
 
 // The file a PDF goes to, judged before anything is printed and written as a library is
 // saved: a regular file, or a new one, is replaced in one step through a temporary file
@@ -25,16 +27,15 @@ public:
     static QString reason(Refusal refusal);
     static QString userReason(Refusal refusal);
 
-    // Writes the whole document: 0 when it is there whole, else the errno value of the step
-    // that failed (EIO for a document that is not whole itself).
-    int write(const QByteArray &pdf) const;
+    // Makes the document into the device that render is given; false when it could not.
+    using Render = std::function<bool(QIODevice &device)>;
+    // Writes the whole document as render makes it: 0 when the file holds it whole, else the
+    // errno value of the step that failed (EIO for a document that is not whole itself).
+    int write(const Render &render) const;
     // Whether a failed write kept a file that was there before: true for a regular file.
     bool keepsEarlierFile() const;
 
     const QString &path() const { return m_path; }
-
-    // Whether data is a whole PDF: its header at the start and its end-of-file mark at the end.
-    static bool isWholePdf(const QByteArray &data);
 
 private:
     QString m_path;

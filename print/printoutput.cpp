@@ -1,6 +1,5 @@
 #include "print/printoutput.h"
 
-#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -51,32 +50,25 @@ bool print(QPagedPaintDevice &device, PrintJob &job, int from, int to)
     return painter.end();
 }
 
-QByteArray pdfDocument(PrintJob &job, const QPageLayout &layout, int from, int to)
+bool printPdf(QIODevice &device, PrintJob &job, const QPageLayout &layout, int from, int to)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(PrinterSettings::kResolution);
-        pdf.setPageLayout(layout);
-        pdf.setCreator(QStringLiteral("Lexicarium"));
-        if (!print(pdf, job, from, to))
-            return QByteArray();
-    }
-    const QByteArray &document = buffer.data();
-    return PdfTarget::isWholePdf(document) ? document : QByteArray();
+    QPdfWriter pdf(&device);
+    pdf.setResolution(PrinterSettings::kResolution);
+    pdf.setPageLayout(layout);
+    pdf.setCreator(QStringLiteral("Lexicarium"));
+    return print(pdf, job, from, to);
 }
 
 bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library, QString *error)
 {
     PrintJob job(settings, library, programTexts());
-    const QByteArray pdf = pdfDocument(job, PrinterSettings::printer().pageLayout());
+    const QPageLayout layout = PrinterSettings::printer().pageLayout();
     const PdfTarget target(path);
     const bool existed = target.keepsEarlierFile();
-    const int failure = target.write(pdf);
+    const int failure = target.write([&](QIODevice &device) { return printPdf(device, job, layout); });
     if (failure == 0)
         return true;
-    QString why = pdf.isEmpty() ? QStringLiteral("the PDF could not be made") : QString::fromLocal8Bit(std::strerror(failure));
+    QString why = QString::fromLocal8Bit(std::strerror(failure));
     if (existed)
         why += QStringLiteral("; the earlier file is kept as it was");
     setError(error, why);
