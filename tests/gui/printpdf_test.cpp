@@ -23,6 +23,7 @@
 #include "model/wordlib.h"
 #include "platform/fonts.h"
 #include "platform/printersettings.h"
+#include "print/pdftarget.h"
 #include "print/printjob.h"
 #include "print/printoutput.h"
 
@@ -306,6 +307,32 @@ TEST(PrintPdf, LinksAndFifosAreWrittenThroughNotReplaced)
     struct stat st;
     ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// What a renderer hands over is renamed over the earlier file only when it is a whole PDF:
+// its header, its end-of-file mark, and no failure reported by the renderer.
+TEST(PdfTarget, OnlyAWholeDocumentReplacesTheEarlierOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    const QByteArray earlier = "%PDF-1.4\n% earlier\n%%EOF\n";
+    put(path, earlier);
+    const struct { const char *written; bool made; int result; } cases[] = {
+        {"%PDF-1.4\n% cut short", true, EIO},
+        {"not a PDF\n%%EOF\n", true, EIO},
+        {"%PDF-1.4\n% whole, but the renderer failed\n%%EOF\n", false, EIO},
+        {"", true, EIO},
+        {"%PDF-1.4\n% the new one\n%%EOF\n", true, 0},
+    };
+    for (const auto &c : cases) {
+        const int result = PdfTarget(path).write([&](QIODevice &device) {
+            device.write(c.written);
+            return c.made;
+        });
+        EXPECT_EQ(result, c.result) << c.written;
+        EXPECT_EQ(contents(path), c.result == 0 ? QByteArray(c.written) : earlier) << c.written;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.written;
+    }
 }
 
 } // namespace
