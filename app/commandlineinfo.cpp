@@ -31,10 +31,15 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
             m_handOver = true;
             break;
         case Switch::PrintPdf:
-            if (i + 1 < arguments.size())
+            m_bPrintPdf = true;
+            // A switch is not taken for the file name: "--print-pdf --force" lacks one.
+            if (i + 1 < arguments.size() && switchOf(arguments[i + 1]) == Switch::NotASwitch)
                 m_printPdfPath = arguments[++i];
             else
-                m_notes << QStringLiteral("lexicarium: \"%1\" needs a file name; ignored").arg(argument);
+                m_usageProblem = QStringLiteral("\"%1\" needs the name of the PDF file").arg(argument);
+            break;
+        case Switch::Force:
+            m_bForce = true;
             break;
         case Switch::Print:
             m_directPrint = true;
@@ -54,6 +59,20 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
         m_libraryPath = positional.takeFirst();
     if (m_printToNamed && !positional.isEmpty())
         m_printerName = positional.takeFirst();
+    if (m_bPrintPdf && m_usageProblem.isEmpty())
+        checkPrintPdf();
+}
+
+// The mistakes that would print into the wrong file: a library given where the PDF goes
+// (the two names swapped, or the PDF's left out), or no library to print.
+void CommandLineInfo::checkPrintPdf()
+{
+    if (m_printPdfPath.endsWith(QLatin1String(".bwl"), Qt::CaseInsensitive))
+        m_usageProblem = QStringLiteral("the PDF file \"%1\" (the argument after --print-pdf) is named as a library; "
+                                        "the PDF's name comes first")
+                             .arg(m_printPdfPath);
+    else if (m_libraryPath.isEmpty())
+        m_usageProblem = QStringLiteral("--print-pdf needs a library to print");
 }
 
 // The one place where the program's switches are recognised.
@@ -70,5 +89,7 @@ CommandLineInfo::Switch CommandLineInfo::switchOf(const QString &argument)
         return Switch::PrintTo;
     if (argument == QLatin1String("--print-pdf"))
         return Switch::PrintPdf;
+    if (argument == QLatin1String("--force"))
+        return Switch::Force;
     return looksLikeSwitch(argument) ? Switch::Unknown : Switch::NotASwitch;
 }

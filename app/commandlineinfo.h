@@ -19,7 +19,12 @@ public:
     // "/dp": another program hands the library over to be printed.
     bool handOver() const { return m_handOver; }
     // "--print-pdf OUT.pdf": print the library into OUT.pdf and end, without a window.
+    bool printPdf() const { return m_bPrintPdf; }
     const QString &printPdfPath() const { return m_printPdfPath; }
+    // "--force": an existing file that is not a PDF may be replaced by the PDF.
+    bool force() const { return m_bForce; }
+    // Why the arguments make no command the program can carry out; empty when they do.
+    const QString &usageProblem() const { return m_usageProblem; }
     // "/p LIBRARY": print on the default printer without a dialog, then end; "/pt LIBRARY
     // PRINTER": the same on the named printer (the argument after the library).
     bool directPrint() const { return m_directPrint; }
@@ -28,12 +33,16 @@ public:
     const QStringList &notes() const { return m_notes; }
 
 private:
-    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Print, PrintTo };
+    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo };
     static Switch switchOf(const QString &argument);
+    void checkPrintPdf();
 
     QString m_libraryPath;
     bool m_handOver = false;
+    bool m_bPrintPdf = false;
     QString m_printPdfPath;
+    bool m_bForce = false;
+    QString m_usageProblem;
     bool m_directPrint = false;
     bool m_printToNamed = false;
     QString m_printerName;

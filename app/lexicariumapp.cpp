@@ -12,11 +12,14 @@
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
+#include "print/pdftarget.h"
 #include "print/printoutput.h"
 #include "views/lexicariumview.h"
 
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
 const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";
+const char CLexicariumApp::kUsage[] = "usage: lexicarium [LIBRARY.bwl]\n"
+                                      "       lexicarium --print-pdf OUT.pdf [--force] LIBRARY.bwl\n";
 
 CLexicariumApp::CLexicariumApp(std::unique_ptr<QSettings> settings)
     : m_settings(std::move(settings)), m_feedback(std::make_unique<AppFeedback>())
@@ -33,6 +36,14 @@ CLexicariumApp::~CLexicariumApp()
 
 bool CLexicariumApp::InitInstance(const QStringList &arguments)
 {
+    const CommandLineInfo commandLine(arguments);
+    for (const QString &note : commandLine.notes())
+        std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
+    if (const int status = refusedCommandLine(commandLine)) {
+        m_bFinished = true;
+        m_nExitCode = status;
+        return true;
+    }
     Fonts::registerSubstitutions();
     QApplication::setWindowIcon(AppIcon::icon());
     m_recentFiles.load(*m_settings);
@@ -40,10 +51,7 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
     m_doc->SetFeedback(m_feedback.get());
     m_frame = std::make_unique<CMainFrame>(m_doc.get(), &m_recentFiles);
     setMainMessageWindow(m_frame.get());
-    const CommandLineInfo commandLine(arguments);
-    for (const QString &note : commandLine.notes())
-        std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
-    if (!commandLine.printPdfPath().isEmpty() || commandLine.directPrint())
+    if (commandLine.printPdf() || commandLine.directPrint())
         answerMessagesOnTerminal();
     m_frame->setHandOver(commandLine.handOver());
     connect(m_frame.get(), &CMainFrame::recentFilesChanged, this,
@@ -56,13 +64,34 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
         m_frame.reset();
         return false;
     }
-    if (!commandLine.printPdfPath().isEmpty() || commandLine.directPrint()) {
+    if (commandLine.printPdf() || commandLine.directPrint()) {
         m_bFinished = true;
         m_nExitCode = printWithoutWindow(commandLine) ? 0 : 1;
         return true;
     }
     m_frame->show();
     return true;
+}
+
+// Arguments that make no command, or a PDF that may not go where it is asked to, end the
+// program before any library is read: 2 for a wrong command line, 1 for a refused file, as
+// the bwl tool does; 0 when the command may go on.
+int CLexicariumApp::refusedCommandLine(const CommandLineInfo &commandLine)
+{
+    if (!commandLine.usageProblem().isEmpty()) {
+        std::fprintf(stderr, "lexicarium: %s\n%s", commandLine.usageProblem().toLocal8Bit().constData(), kUsage);
+        return 2;
+    }
+    if (!commandLine.printPdf())
+        return 0;
+    const PdfTarget::Refusal refusal =
+        PdfTarget(commandLine.printPdfPath()).refusal({commandLine.libraryPath(), commandLine.force()});
+    if (refusal == PdfTarget::Refusal::None)
+        return 0;
+    std::fprintf(stderr, "lexicarium: %s: %s; nothing was written\n",
+                 commandLine.printPdfPath().toLocal8Bit().constData(),
+                 PdfTarget::reason(refusal).toLocal8Bit().constData());
+    return 1;
 }
 
 // Without a window nobody could answer a message box: its text goes to standard error and
@@ -84,7 +113,7 @@ bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
     QString error;
     bool printed;
     QString target;
-    if (!commandLine.printPdfPath().isEmpty()) {
+    if (commandLine.printPdf()) {
         target = commandLine.printPdfPath();
         printed = PrintOutput::printToPdf(target, settings, m_doc->library(), &error);
     } else {

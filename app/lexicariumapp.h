@@ -22,6 +22,7 @@ class CLexicariumApp : public QObject
 public:
     static const char kSettingsOrganization[];
     static const char kSettingsApplication[];
+    static const char kUsage[];
 
     // settings: where the recent-file list lives; null for the program's own place.
     explicit CLexicariumApp(std::unique_ptr<QSettings> settings = nullptr);
@@ -43,6 +44,7 @@ public:
     const RecentFileList &recentFiles() const { return m_recentFiles; }
 
 private:
+    static int refusedCommandLine(const CommandLineInfo &commandLine);
     // The PDF or direct print the command line asks for; false when it failed.
     bool printWithoutWindow(const CommandLineInfo &commandLine);
     void answerMessagesOnTerminal();

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <vector>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,19 +38,6 @@ bool isReadOnly(const struct stat &st)
     return (st.st_mode & S_IWOTH) == 0;
 }
 
-int writeDirectly(const std::string &path, const std::vector<std::string_view> &parts)
-{
-    const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    for (size_t i = 0; i < parts.size() && error == 0; ++i)
-        error = writeAll(fd, parts[i]);
-    if (close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    return error;
-}
-
 } // namespace
 
 bool OutputFile::refuse(std::ostream &err, const std::string &reason) const
@@ -86,5 +72,5 @@ bool OutputFile::check(const Rules &rules, std::ostream &err)
 
 int OutputFile::write(const std::vector<std::string_view> &parts) const
 {
-    return m_direct ? writeDirectly(m_path, parts) : writeFileAtomically(m_path, parts);
+    return m_direct ? writeFileDirectly(m_path, parts) : writeFileAtomically(m_path, parts);
 }

@@ -39,7 +39,7 @@ mode_t modeForNewFile()
     return 0666 & ~mask;
 }
 
-int writeAndSync(int fd, const std::vector<std::string_view> &parts, const struct stat *old)
+int writeAndSync(int fd, const ContentWriter &write, const struct stat *old)
 {
     if (old) {
         if (fchmod(fd, old->st_mode & 07777) != 0)
@@ -49,11 +49,28 @@ int writeAndSync(int fd, const std::vector<std::string_view> &parts, const struc
     } else if (fchmod(fd, modeForNewFile()) != 0) {
         return errno;
     }
-    for (std::string_view part : parts) {
-        if (int error = writeAll(fd, part))
-            return error;
-    }
+    if (int error = write(fd))
+        return error;
     return fsync(fd) == 0 ? 0 : errno;
+}
+
+// Writes the parts, then checks that the file holds them all: a file system that took
+// every byte and still holds fewer has lost some, and a short file must not be renamed
+// over a whole one.
+ContentWriter partsWriter(const std::vector<std::string_view> &parts)
+{
+    return [&parts](int fd) {
+        off_t total = 0;
+        for (std::string_view part : parts) {
+            if (int error = writeAll(fd, part))
+                return error;
+            total += off_t(part.size());
+        }
+        struct stat written;
+        if (fstat(fd, &written) != 0)
+            return errno;
+        return !S_ISREG(written.st_mode) || written.st_size == total ? 0 : EIO;
+    };
 }
 
 void syncDirectory(const std::string &dir)
@@ -69,6 +86,11 @@ void syncDirectory(const std::string &dir)
 
 int writeFileAtomically(const std::string &path, const std::vector<std::string_view> &parts)
 {
+    return writeFileAtomicallyWith(path, partsWriter(parts));
+}
+
+int writeFileAtomicallyWith(const std::string &path, const ContentWriter &write)
+{
     const std::string target = resolveLinks(path);
     struct stat old;
     const bool exists = stat(target.c_str(), &old) == 0;
@@ -83,7 +105,7 @@ int writeFileAtomically(const std::string &path, const std::vector<std::string_v
     if (fd < 0)
         return errno;
 
-    int error = writeAndSync(fd, parts, exists ? &old : nullptr);
+    int error = writeAndSync(fd, write, exists ? &old : nullptr);
     if (close(fd) != 0 && error == 0)
         error = errno;
     if (error == 0 && rename(temp.c_str(), target.c_str()) != 0)
@@ -94,6 +116,22 @@ int writeFileAtomically(const std::string &path, const std::vector<std::string_v
     }
     syncDirectory(dir);
     return 0;
+}
+
+int writeFileDirectly(const std::string &path, const std::vector<std::string_view> &parts)
+{
+    return writeFileDirectlyWith(path, partsWriter(parts));
+}
+
+int writeFileDirectlyWith(const std::string &path, const ContentWriter &write)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = write(fd);
+    if (close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    return error;
 }
 
 namespace {

@@ -6,17 +6,22 @@
 
 namespace FontDialog {
 
-std::optional<QFont> choose(QWidget *parent, const QFont &initial)
+std::optional<Choice> choose(QWidget *parent, const QFont &initial)
 {
-    if (seam().isReplaced())
-        return seam().call(initial);
+    if (seam().isReplaced()) {
+        const std::optional<QFont> chosen = seam().call(initial);
+        return chosen ? std::optional<Choice>(Choice{initial, *chosen}) : std::nullopt;
+    }
     NormalCursorScope arrow;
-    bool ok = false;
-    const QFont font =
-        QFontDialog::getFont(&ok, initial, parent, QStringLiteral("字体"), QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    QFontDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("fontDialog"));
+    dialog.setWindowTitle(QStringLiteral("字体"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(initial);
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return Choice{shown, dialog.selectedFont()};
 }
 
 ChooseSeam &seam()

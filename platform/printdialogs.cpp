@@ -1,5 +1,6 @@
 #include "platform/printdialogs.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -52,9 +53,11 @@ bool setUpPrinter(QWidget *parent, QPrinter &printer)
     if (setupSeam().isReplaced())
         return setupSeam().call(printer);
     NormalCursorScope arrow;
-    QPrintDialog dialog(&printer, parent);
+    // The page-setup dialog, not the Print dialog: nothing is printed here, so there is no
+    // output file to name and no Print button.
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printSetupDialog"));
     dialog.setWindowTitle(QStringLiteral("打印设置"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     printer.setResolution(PrinterSettings::kResolution);
     return accepted;

@@ -1,11 +1,16 @@
 #include "print/libraryprinting.h"
 
+#include <QFile>
+#include <QPageLayout>
 #include <QPrinter>
 #include <ctime>
 
+#include "model/feedback.h"
+#include "model/wordlib.h"
 #include "platform/messagebox.h"
 #include "platform/printdialogs.h"
 #include "platform/printersettings.h"
+#include "print/pdftarget.h"
 #include "print/printjob.h"
 #include "print/printoutput.h"
 #include "print/printpreviewdialog.h"
@@ -36,11 +41,37 @@ bool LibraryPrinting::print(QWidget *parent)
         job.setEntries(m_selected);
     else if (choice.range == PrintDialogs::PrintChoice::Range::Pages && choice.fromPage > 0)
         from = choice.fromPage, to = choice.toPage;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToFile(parent, printer, job, from, to);
     if (PrintOutput::print(printer, job, from, to))
         return true;
     const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                          : printer.printerName();
     MessageBox::show(parent, QStringLiteral("无法打印到“%1”。").arg(target));
+    return false;
+}
+
+// A PDF chosen in the Print dialog is written as the command line writes one, beside its
+// place and renamed over it once whole, so that a failed print never leaves a broken file.
+bool LibraryPrinting::printToFile(QWidget *parent, QPrinter &printer, PrintJob &job, int from, int to)
+{
+    const PdfTarget target(printer.outputFileName());
+    // The dialog has already asked before replacing a file; the library itself never is.
+    const PdfTarget::Refusal refusal = target.refusal({QFile::decodeName(m_library.m_strPathName.c_str()), true});
+    if (refusal != PdfTarget::Refusal::None) {
+        MessageBox::show(parent, QStringLiteral("无法打印到“%1”：%2").arg(target.path(), PdfTarget::userReason(refusal)));
+        return false;
+    }
+    const bool existed = target.keepsEarlierFile();
+    const QPageLayout layout = printer.pageLayout();
+    const int failure =
+        target.write([&](QIODevice &device) { return PrintOutput::printPdf(device, job, layout, from, to); });
+    if (failure == 0)
+        return true;
+    QString text = QString::fromStdString(fileErrorMessage(target.path().toStdString(), failure));
+    if (existed)
+        text += QStringLiteral("原有的文件保持不变。");
+    MessageBox::show(parent, text);
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 class CWordLib;
+class PrintJob;
+class QPrinter;
 class QWidget;
 struct PrintSettings;
 
@@ -23,6 +25,8 @@ public:
     bool preview(QWidget *parent);
 
 private:
+    bool printToFile(QWidget *parent, QPrinter &printer, PrintJob &job, int from, int to);
+
     const PrintSettings &m_settings;
     const CWordLib &m_library;
     std::vector<size_t> m_selected;

@@ -38,9 +38,16 @@ struct LogFont
     QFont toFont(int pixelsPerInch) const;
     // The same font at its size in points, for the screen.
     QFont toPointFont() const;
+    // The point font in the family it is really drawn in: the installed family that stands
+    // in for a face the system lacks ("宋体", "Times New Roman"). What the font dialog opens on.
+    QFont toResolvedFont() const;
     // Takes face, size (to the nearest tenth of a point), weight, italic, underline and
     // strike-out from font; the other fields stay.
     void setFromFont(const QFont &font);
+    // Takes from chosen only what differs from shown, the font the dialog opened on: a
+    // dialog closed with OK and no change leaves the record as it was, and a new size
+    // keeps the face and the weight.
+    void applyChoice(const QFont &shown, const QFont &chosen);
     // "face,size" as a font button shows it: whole points as "11", others as "10.5".
     QString caption() const;
 };

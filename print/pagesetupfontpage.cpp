@@ -69,14 +69,15 @@ void CPageSetupFontPage::showFont(Role role)
     m_buttons[role]->setText(record(role).caption());
 }
 
-// The font dialog opens at the record's size in points; what it gives is kept to the tenth
-// of a point, so that 10 points stays 10.
+// The font dialog opens on the family that prints the record, at its size, weight and style;
+// only what the user changes there reaches the record, kept to the tenth of a point, so that
+// 10 points stays 10.
 void CPageSetupFontPage::chooseFont(Role role)
 {
-    const std::optional<QFont> chosen = FontDialog::choose(this, record(role).toPointFont());
-    if (!chosen)
+    const std::optional<FontDialog::Choice> choice = FontDialog::choose(this, record(role).toResolvedFont());
+    if (!choice)
         return;
-    record(role).setFromFont(*chosen);
+    record(role).applyChoice(choice->shown, choice->chosen);
     showFont(role);
     m_preview->setFonts(m_lfHeader, m_lfFooter, m_lfWord, m_lfPhonetic, m_lfText);
 }

@@ -46,6 +46,11 @@ qreal PreviewPage::scale() const
     return std::max<qreal>(0.01, std::min(across, down));
 }
 
+int PreviewPage::border()
+{
+    return 2 * kSurround + kShadow;
+}
+
 QSize PreviewPage::sizeHint() const
 {
     if (m_zoom <= 0)

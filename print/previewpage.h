@@ -29,6 +29,9 @@ public:
     void paintPage(QPainter &painter) const;
 
     QSize sizeHint() const override;
+    // Screen pixels beside the sheet, across and down: the grey around it and its shadow.
+    static int border();
+    QSize paperSize() const { return m_paperRect.size(); }
 
 signals:
     void pageChanged(int page);

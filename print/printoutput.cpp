@@ -5,16 +5,14 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "platform/maker.h"
 #include "platform/printersettings.h"
 #include "platform/textcodec.h"
+#include "print/pdftarget.h"
 #include "print/printjob.h"
 
 namespace PrintOutput {
@@ -52,34 +50,29 @@ bool print(QPagedPaintDevice &device, PrintJob &job, int from, int to)
     return painter.end();
 }
 
+bool printPdf(QIODevice &device, PrintJob &job, const QPageLayout &layout, int from, int to)
+{
+    QPdfWriter pdf(&device);
+    pdf.setResolution(PrinterSettings::kResolution);
+    pdf.setPageLayout(layout);
+    pdf.setCreator(QStringLiteral("Lexicarium"));
+    return print(pdf, job, from, to);
+}
+
 bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library, QString *error)
 {
-    // The PDF is written beside its destination and moved over it once complete, so that a
-    // failed job never leaves a half-written file where a good one was.
-    QTemporaryFile partial(path + QStringLiteral(".XXXXXX"));
-    if (!partial.open()) {
-        setError(error, partial.errorString());
-        return false;
-    }
-    {
-        QPdfWriter pdf(partial.fileName());
-        pdf.setResolution(PrinterSettings::kResolution);
-        pdf.setPageLayout(PrinterSettings::printer().pageLayout());
-        pdf.setCreator(QStringLiteral("Lexicarium"));
-        PrintJob job(settings, library, programTexts());
-        if (!print(pdf, job)) {
-            setError(error, QStringLiteral("the PDF could not be written"));
-            return false;
-        }
-    }
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        setError(error, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    partial.setAutoRemove(false);
-    return true;
+    PrintJob job(settings, library, programTexts());
+    const QPageLayout layout = PrinterSettings::printer().pageLayout();
+    const PdfTarget target(path);
+    const bool existed = target.keepsEarlierFile();
+    const int failure = target.write([&](QIODevice &device) { return printPdf(device, job, layout); });
+    if (failure == 0)
+        return true;
+    QString why = QString::fromLocal8Bit(std::strerror(failure));
+    if (existed)
+        why += QStringLiteral("; the earlier file is kept as it was");
+    setError(error, why);
+    return false;
 }
 
 bool printOnPrinter(const QString &printerName, const PrintSettings &settings, const CWordLib &library,

@@ -6,6 +6,8 @@
 
 class CWordLib;
 class PrintJob;
+class QIODevice;
+class QPageLayout;
 class QPagedPaintDevice;
 struct PrintSettings;
 
@@ -19,9 +21,13 @@ HeaderTemplate::FixedTexts programTexts();
 // page). False when the device cannot be painted on.
 bool print(QPagedPaintDevice &device, PrintJob &job, int from = 1, int to = 0);
 
-// The whole library as a PDF at path, on the application's paper at 600 pixels per inch.
-// An existing file is replaced only once the new one is complete. On failure, error
-// says why.
+// Pages from to to of job as a PDF document into device, on the paper of layout, at 600
+// pixels per inch. False when it could not be painted.
+bool printPdf(QIODevice &device, PrintJob &job, const QPageLayout &layout, int from = 1, int to = 0);
+
+// The whole library as a PDF at path, on the application's paper at 600 pixels per inch,
+// written as PdfTarget writes: whole, or not at all with an earlier file kept. On failure,
+// error says why.
 bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library,
                 QString *error = nullptr);
 

@@ -1,22 +1,27 @@
 #include "print/printpreviewdialog.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
+#include <QStyle>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
 
 #include "platform/normalcursorscope.h"
+#include "platform/printersettings.h"
 #include "print/previewpage.h"
 #include "print/printjob.h"
 
 namespace {
 
-constexpr int kMostZoomSteps = 3;
-// Screen pixels per printer pixel at the first zoom step: a 600-dpi page at about 75 dpi.
-constexpr qreal kFirstZoom = 0.125;
+const QSize kPreferredSize(760, 900);
+// Left for the window's frame and title bar, which are not known before it is shown.
+const QSize kFrameAllowance(16, 48);
 
 } // namespace
 
@@ -38,8 +43,21 @@ PrintPreviewDialog::PrintPreviewDialog(const PrintJob &job, const QRect &paperRe
     buildToolBar();
     layout->addWidget(m_scroll, 1);
     connect(m_page, &PreviewPage::pageChanged, this, &PrintPreviewDialog::updateState);
-    updateState();
-    resize(760, 900);
+    m_zoom = sessionZoom();
+    fitIntoScreen();
+    applyZoom();
+}
+
+// The preferred size, but never larger than the screen's room for windows.
+void PrintPreviewDialog::fitIntoScreen()
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        shownOn = QGuiApplication::primaryScreen();
+    QSize size = kPreferredSize;
+    if (shownOn)
+        size = size.boundedTo(shownOn->availableGeometry().size() - kFrameAllowance);
+    resize(size);
 }
 
 PrintPreviewDialog::~PrintPreviewDialog() = default;
@@ -77,8 +95,9 @@ void PrintPreviewDialog::buildToolBar()
     m_pageLabel->setContentsMargins(8, 0, 8, 0);
     bar->addWidget(m_pageLabel);
     bar->addSeparator();
-    add("zoomIn", "放大(&I)", QKeySequence::ZoomIn, [this] { zoomBy(1); });
-    add("zoomOut", "缩小(&O)", QKeySequence::ZoomOut, [this] { zoomBy(-1); });
+    add("zoomIn", "放大(&I)", QKeySequence::ZoomIn, [this] { setZoom(m_zoom.larger(room())); });
+    add("zoomOut", "缩小(&O)", QKeySequence::ZoomOut, [this] { setZoom(m_zoom.smaller(room())); });
+    bar->addWidget(buildZoomList());
     bar->addSeparator();
     add("close", "关闭(&C)", QKeySequence(), [this] { reject(); });
     layout()->addWidget(bar);
@@ -89,12 +108,59 @@ QAction *PrintPreviewDialog::action(const char *name) const
     return findChild<QAction *>(QLatin1String(name));
 }
 
-void PrintPreviewDialog::zoomBy(int steps)
+QComboBox *PrintPreviewDialog::buildZoomList()
 {
-    m_nZoomStep = std::clamp(m_nZoomStep + steps, 0, kMostZoomSteps);
-    m_scroll->setWidgetResizable(m_nZoomStep == 0);
-    m_page->setZoom(m_nZoomStep == 0 ? 0 : kFirstZoom * std::pow(2.0, m_nZoomStep - 1));
+    m_zoomList = new QComboBox;
+    m_zoomList->setObjectName(QStringLiteral("zoomList"));
+    m_zoomList->setFocusPolicy(Qt::NoFocus);
+    for (const PreviewZoom &level : PreviewZoom::levels())
+        m_zoomList->addItem(level.label());
+    connect(m_zoomList, &QComboBox::activated, this,
+            [this](int index) { setZoom(PreviewZoom::levels()[size_t(index)]); });
+    return m_zoomList;
+}
+
+PreviewZoom &PrintPreviewDialog::sessionZoom()
+{
+    static PreviewZoom zoom = PreviewZoom::fitPage();
+    return zoom;
+}
+
+void PrintPreviewDialog::setZoom(const PreviewZoom &zoom)
+{
+    m_zoom = zoom;
+    sessionZoom() = zoom;
+    applyZoom();
+}
+
+PreviewZoom::Room PrintPreviewDialog::room() const
+{
+    PreviewZoom::Room room;
+    room.viewport = m_scroll->maximumViewportSize();
+    room.scrollBarExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    room.border = PreviewPage::border();
+    room.paper = m_page->paperSize();
+    room.screenDpi = logicalDpiX();
+    room.printerDpi = PrinterSettings::kResolution;
+    return room;
+}
+
+// The whole page follows the window by itself; the other zooms are a scale for the page.
+void PrintPreviewDialog::applyZoom()
+{
+    const bool fitsPage = m_zoom.mode() == PreviewZoom::Mode::FitPage;
+    m_scroll->setWidgetResizable(fitsPage);
+    m_page->setZoom(fitsPage ? 0 : m_zoom.scale(room()));
+    const auto &levels = PreviewZoom::levels();
+    m_zoomList->setCurrentIndex(int(std::find(levels.begin(), levels.end(), m_zoom) - levels.begin()));
     updateState();
+}
+
+void PrintPreviewDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_zoom.mode() == PreviewZoom::Mode::FitWidth)
+        applyZoom();
 }
 
 void PrintPreviewDialog::updateState()
@@ -105,8 +171,8 @@ void PrintPreviewDialog::updateState()
     action("previous")->setEnabled(page > 1);
     action("next")->setEnabled(page < count);
     action("last")->setEnabled(page < count);
-    action("zoomIn")->setEnabled(m_nZoomStep < kMostZoomSteps);
-    action("zoomOut")->setEnabled(m_nZoomStep > 0);
+    action("zoomIn")->setEnabled(!(m_zoom.larger(room()) == m_zoom));
+    action("zoomOut")->setEnabled(!(m_zoom.smaller(room()) == m_zoom));
 }
 
 void PrintPreviewDialog::keyPressEvent(QKeyEvent *event)

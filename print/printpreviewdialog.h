@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "platform/seam.h"
+#include "print/previewzoom.h"
 
 class PreviewPage;
 class PrintJob;
 class QAction;
+class QComboBox;
 class QLabel;
 class QScrollArea;
 
@@ -27,6 +29,11 @@ public:
     // True when the dialog closed through its Print button.
     bool printRequested() const { return m_bPrint; }
 
+    const PreviewZoom &zoom() const { return m_zoom; }
+    void setZoom(const PreviewZoom &zoom);
+    // The zoom the next preview opens at: the last one chosen in this session.
+    static PreviewZoom &sessionZoom();
+
     // Shows the dialog modally; tests put their own code in its place.
     int run();
     using RunSeam = Seam<int(PrintPreviewDialog &dialog)>;
@@ -34,17 +41,22 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QAction *addButton(const char *name, const QString &text, const QKeySequence &key);
     void buildToolBar();
     void updateState();
-    void zoomBy(int steps);
+    QComboBox *buildZoomList();
+    PreviewZoom::Room room() const;
+    void applyZoom();
+    void fitIntoScreen();
 
     const PrintJob &m_job;
     PreviewPage *m_page = nullptr;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_pageLabel = nullptr;
-    int m_nZoomStep = 0;   // 0 fits the page; each step in doubles the size
+    QComboBox *m_zoomList = nullptr;
+    PreviewZoom m_zoom = PreviewZoom::fitPage();
     bool m_bPrint = false;
 };

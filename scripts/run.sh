@@ -19,8 +19,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   done
   library="${library:-$BUILD_DIR/sample/sample.bwl}"
   pdf="$BUILD_DIR/$(basename "${library%.*}").pdf"
-  "$BUILD_DIR/lexicarium" --print-pdf "$pdf" "$library"
-  echo "Printed $library into $pdf" >&2
+  if "$BUILD_DIR/lexicarium" --print-pdf "$pdf" "$library"; then
+    echo "Printed $library into $pdf" >&2
+  else
+    echo "Could not print $library into $pdf (see above)." >&2
+  fi
   echo "Here is what $library holds:" >&2
   "$BUILD_DIR/cli/bwl" info "$library"
   exit 0

@@ -74,21 +74,33 @@ TEST(CommandLineInfo, ChoosesTheLibraryAndTheSwitches)
     }
 }
 
-// The PDF's name follows its switch and is never taken for the library.
+// The PDF's name follows its switch and is never taken for the library; arguments that
+// would print into the wrong file make no command.
 TEST(CommandLineInfo, PrintPdfTakesTheNextArgument)
 {
     const QString lib = QStringLiteral("words.bwl");
-    const struct { QStringList args; const char *pdf; const char *library; const char *note; } cases[] = {
-        {{QStringLiteral("--print-pdf"), QStringLiteral("out.pdf"), lib}, "out.pdf", "words.bwl", ""},
-        {{lib, QStringLiteral("--print-pdf"), QStringLiteral("/tmp/x.pdf")}, "/tmp/x.pdf", "words.bwl", ""},
-        {{lib, QStringLiteral("--print-pdf")}, "", "words.bwl",
-         "lexicarium: \"--print-pdf\" needs a file name; ignored"},
+    const QString pdf = QStringLiteral("--print-pdf");
+    const struct { QStringList args; const char *pdf; const char *library; bool force; const char *problem; } cases[] = {
+        {{pdf, QStringLiteral("out.pdf"), lib}, "out.pdf", "words.bwl", false, ""},
+        {{lib, pdf, QStringLiteral("/tmp/x.pdf"), QStringLiteral("--force")}, "/tmp/x.pdf", "words.bwl", true, ""},
+        {{lib, pdf}, "", "words.bwl", false, "\"--print-pdf\" needs the name of the PDF file"},
+        {{pdf, QStringLiteral("--force"), QStringLiteral("out.pdf"), lib}, "", "out.pdf", true,
+         "\"--print-pdf\" needs the name of the PDF file"},
+        {{pdf, lib}, "words.bwl", "", false,
+         "the PDF file \"words.bwl\" (the argument after --print-pdf) is named as a library; the PDF's name comes first"},
+        {{pdf, QStringLiteral("W.BWL"), lib}, "W.BWL", "words.bwl", false,
+         "the PDF file \"W.BWL\" (the argument after --print-pdf) is named as a library; the PDF's name comes first"},
+        {{pdf, QStringLiteral("out.pdf")}, "out.pdf", "", false, "--print-pdf needs a library to print"},
+        {{lib}, "", "words.bwl", false, ""},
     };
     for (const auto &c : cases) {
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
         const CommandLineInfo info(QStringList{QStringLiteral("lexicarium")} + c.args);
-        EXPECT_EQ(info.printPdfPath().toStdString(), c.pdf);
-        EXPECT_EQ(info.libraryPath().toStdString(), c.library);
-        EXPECT_EQ(info.notes().join('\n').toStdString(), c.note);
+        EXPECT_EQ(info.printPdfPath().toStdString(), c.pdf) << what;
+        EXPECT_EQ(info.libraryPath().toStdString(), c.library) << what;
+        EXPECT_EQ(info.force(), c.force) << what;
+        EXPECT_EQ(info.usageProblem().toStdString(), c.problem) << what;
+        EXPECT_TRUE(info.notes().isEmpty()) << what;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cstring>
 
 #include "platform/commandids.h"
 #include "platform/fontdialog.h"
@@ -29,6 +32,7 @@
 #include "print/printoutput.h"
 #include "support/boxrecorder.h"
 #include "support/gridharness.h"
+#include "support/modalhandler.h"
 
 namespace {
 
@@ -143,7 +147,7 @@ TEST(PageSetup, OkCopiesEverythingBackAndCancelNothing)
         page.headerEdit()->setText(QStringLiteral("第 #Page# 页"));
         FontDialog::ChooseSeam::Scope choose(FontDialog::seam(), [](const QFont &initial) {
             QFont chosen = initial;
-            chosen.setFamily(QStringLiteral("Liberation Serif"));
+            chosen.setFamily(QStringLiteral("DejaVu Serif"));
             chosen.setPointSizeF(12);
             chosen.setItalic(true);
             chosen.setUnderline(true);
@@ -185,7 +189,7 @@ TEST(PageSetup, OkCopiesEverythingBackAndCancelNothing)
     EXPECT_TRUE(after.m_bPrintFooter);
     EXPECT_EQ(after.m_strHeader, TextCodec::programText("第 #Page# 页"));
     EXPECT_EQ(after.m_lfWord.lfHeight, 120);
-    EXPECT_STREQ(after.m_lfWord.lfFaceName, "Liberation Serif");
+    EXPECT_STREQ(after.m_lfWord.lfFaceName, "DejaVu Serif");
     EXPECT_TRUE(after.m_lfWord.lfItalic && after.m_lfWord.lfUnderline);
     EXPECT_EQ(after.m_lfText.lfHeight, before.m_lfText.lfHeight);
 
@@ -239,6 +243,68 @@ TEST(PageSetup, FontSizesAreKeptAsChosenAndCancelChangesNothing)
     EXPECT_EQ(page.m_lfText.lfHeight, kept.lfHeight);
     EXPECT_EQ(button->text(), caption);
     EXPECT_EQ(sample(), before);
+}
+
+// The size line of Qt's font dialog: the one edit that takes numbers.
+QLineEdit *sizeEdit(QFontDialog &dialog)
+{
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+        if (edit->validator())
+            return edit;
+    }
+    return nullptr;
+}
+
+// Through the real font dialog: each default record opens on the family that prints it,
+// at its size and weight; OK without a change leaves the record byte for byte, and a new
+// size alone keeps face and weight.
+TEST(PageSetup, TheRealFontDialogKeepsEachDefaultFontAsChosen)
+{
+    ShownSheet s;
+    CPageSetupFontPage &page = *s.sheet.m_fontPage;
+    const struct { CPageSetupFontPage::Role role; LogFont *record; } fonts[] = {
+        {CPageSetupFontPage::Header, &page.m_lfHeader}, {CPageSetupFontPage::Footer, &page.m_lfFooter},
+        {CPageSetupFontPage::Word, &page.m_lfWord},     {CPageSetupFontPage::Phonetic, &page.m_lfPhonetic},
+        {CPageSetupFontPage::Text, &page.m_lfText},
+    };
+    for (const auto &f : fonts) {
+        const LogFont before = *f.record;
+        SCOPED_TRACE(before.lfFaceName);
+        const QFont printed = before.toFont(PrinterSettings::kResolution);
+        const QString printedFamily = QFontInfo(printed).family();
+        QFont opened;
+        {
+            ModalHandler ok([&](QDialog *dialog) {
+                auto *fontDialog = qobject_cast<QFontDialog *>(dialog);
+                ASSERT_NE(fontDialog, nullptr);
+                opened = fontDialog->currentFont();
+                dialog->accept();
+            });
+            page.button(f.role)->click();
+            EXPECT_EQ(ok.handledClass(), QStringLiteral("QFontDialog"));
+        }
+        EXPECT_EQ(opened.family(), printedFamily);
+        EXPECT_EQ(opened.pointSize(), before.lfHeight / 10);
+        EXPECT_EQ(opened.weight(), QFontInfo(printed).weight());
+        EXPECT_EQ(opened.italic(), bool(before.lfItalic));
+        EXPECT_EQ(std::memcmp(f.record, &before, sizeof before), 0) << f.record->lfFaceName << " " << f.record->lfWeight;
+
+        {
+            ModalHandler bigger([&](QDialog *dialog) {
+                auto *fontDialog = qobject_cast<QFontDialog *>(dialog);
+                ASSERT_NE(fontDialog, nullptr);
+                QLineEdit *size = sizeEdit(*fontDialog);
+                ASSERT_NE(size, nullptr);
+                size->setText(QStringLiteral("14"));
+                dialog->accept();
+            });
+            page.button(f.role)->click();
+        }
+        EXPECT_STREQ(f.record->lfFaceName, before.lfFaceName);
+        EXPECT_EQ(f.record->lfWeight, before.lfWeight);
+        EXPECT_EQ(f.record->lfHeight, 140);
+        EXPECT_EQ(page.button(f.role)->text(), QString::fromUtf8(before.lfFaceName) + QStringLiteral(",14"));
+    }
 }
 
 // How many black pixels a row of the picture holds between two columns.

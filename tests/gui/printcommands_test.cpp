@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QPageSetupDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "app/commandactions.h"
 #include "platform/commandids.h"
@@ -20,6 +30,7 @@
 #include "print/printpreviewdialog.h"
 #include "support/appfixture.h"
 #include "support/gridharness.h"
+#include "support/modalhandler.h"
 #include "support/recordingprinter.h"
 
 namespace {
@@ -147,6 +158,86 @@ TEST(PrintCommands, APrinterThatCannotBeWrittenIsReported)
     EXPECT_TRUE(g.boxes.texts[0].contains(QStringLiteral("/nonexistent/folder/out.pdf")));
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// Files larger than the limit cannot be written while it lasts; a write past it fails with
+// EFBIG instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        const struct rlimit lower = {bytes, m_old.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lower), 0);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    struct rlimit m_old;
+    void (*m_oldHandler)(int);
+};
+
+// A PDF chosen in the Print dialog is written whole or not at all: past the file-size
+// limit, on a full device, or onto the library itself, the user is told why and the file
+// that was there stays as it was.
+TEST(PrintCommands, AFailedPdfKeepsTheEarlierFileAndSaysWhy)
+{
+    PrintGrid g(150);
+    const QByteArray good = "%PDF-1.4\n% the earlier, good PDF\n%%EOF\n";
+    put(g.pdf, good);
+    {
+        FileSizeLimit limit(16384);
+        PrintToPdf dialog(g.pdf, Range::All);
+        g.view->onCommand(ID_FILE_PRINT);
+    }
+    ASSERT_EQ(g.boxes.texts.size(), 1);
+    EXPECT_TRUE(g.boxes.texts[0].contains(g.pdf)) << g.boxes.texts[0].toStdString();
+    EXPECT_TRUE(g.boxes.texts[0].contains(QStringLiteral("文件太大。原有的文件保持不变。"))) << g.boxes.texts[0].toStdString();
+    EXPECT_EQ(contents(g.pdf), good);
+    EXPECT_EQ(QDir(g.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);   // no partial file
+
+    const QString library = g.dir.filePath(QStringLiteral("words.bwl"));
+    put(library, "the library's bytes");
+    g.doc.m_wordLib.SetPathName(QFile::encodeName(library).toStdString());
+    ASSERT_TRUE(QFile::link(library, g.dir.filePath(QStringLiteral("words.pdf"))));
+    const struct { QString path; QString says; } cases[] = {
+        {g.dir.filePath(QStringLiteral("words.pdf")), QStringLiteral("这正是要打印的词库文件")},
+        {QStringLiteral("/dev/full"), QStringLiteral("磁盘空间不足。")},
+    };
+    for (const auto &c : cases) {
+        g.mark();
+        PrintToPdf dialog(c.path, Range::All);
+        g.view->onCommand(ID_FILE_PRINT);
+        ASSERT_EQ(g.boxes.texts.size(), 1) << c.path.toStdString();
+        EXPECT_TRUE(g.boxes.texts[0].contains(c.says)) << g.boxes.texts[0].toStdString();
+    }
+    EXPECT_EQ(contents(library), QByteArray("the library's bytes"));
+
+    // And when the file can be written, it is the whole PDF.
+    g.mark();
+    PrintToPdf dialog(g.pdf, Range::All);
+    g.view->onCommand(ID_FILE_PRINT);
+    EXPECT_TRUE(g.boxes.texts.isEmpty()) << g.boxes.texts.join('|').toStdString();
+    EXPECT_EQ(pdfPages(g.pdf), dialog.offered.lastPage);
+}
+
 // The preview draws every text, rule and logo of a page where the printer gets it.
 TEST(PrintPreview, DrawsThePagesAsThePrinterGetsThem)
 {
@@ -181,6 +272,7 @@ TEST(PrintPreview, DrawsThePagesAsThePrinterGetsThem)
 TEST(PrintPreview, PagesStepWithinTheJobAndPrintLeadsToThePrintDialog)
 {
     PrintGrid g(150);
+    PrintPreviewDialog::sessionZoom() = PreviewZoom::fitPage();
     PrintToPdf print(g.pdf, Range::All);
     QStringList seen;
     PrintPreviewDialog::RunSeam::Scope run(PrintPreviewDialog::runSeam(), [&](PrintPreviewDialog &dialog) {
@@ -197,14 +289,8 @@ TEST(PrintPreview, PagesStepWithinTheJobAndPrintLeadsToThePrintDialog)
         dialog.action("last")->trigger();
         dialog.action("next")->trigger();   // disabled: stays on the last page
         seen << state();
-        // Zoom: the whole page first, then steps in and back out to it.
-        EXPECT_FALSE(dialog.action("zoomOut")->isEnabled());
-        dialog.action("zoomIn")->trigger();
-        EXPECT_DOUBLE_EQ(dialog.pageView()->scale(), 0.125);
-        dialog.action("zoomIn")->trigger();
-        EXPECT_DOUBLE_EQ(dialog.pageView()->scale(), 0.25);
-        dialog.action("zoomOut")->trigger();
-        dialog.action("zoomOut")->trigger();
+        // The whole page first, the smallest of the zooms.
+        EXPECT_EQ(dialog.zoom(), PreviewZoom::fitPage());
         EXPECT_EQ(dialog.pageView()->zoom(), 0);
         EXPECT_FALSE(dialog.action("zoomOut")->isEnabled());
         dialog.action("print")->trigger();
@@ -219,6 +305,65 @@ TEST(PrintPreview, PagesStepWithinTheJobAndPrintLeadsToThePrintDialog)
     EXPECT_TRUE(printed);
     EXPECT_EQ(print.shown, 1);
     EXPECT_EQ(pdfPages(g.pdf), pages);
+}
+
+// 放大 and 缩小 go through fit width, fit page, 100%, 150%, 200%... by their size on the
+// screen, each step a clear change; the list offers them all; the next preview opens at the
+// zoom last chosen; the window fits the screen's room for windows.
+TEST(PrintPreview, ZoomGoesByTheUsualStepsAndIsKeptForTheSession)
+{
+    PrintGrid g(150);
+    PrintPreviewDialog::sessionZoom() = PreviewZoom::fitPage();
+    int previews = 0;
+    PrintPreviewDialog::RunSeam::Scope run(PrintPreviewDialog::runSeam(), [&](PrintPreviewDialog &dialog) {
+        ++previews;
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QSize room = dialog.screen()->availableGeometry().size();
+        EXPECT_LE(dialog.frameGeometry().width(), room.width());
+        EXPECT_LE(dialog.frameGeometry().height(), room.height());
+        auto *list = dialog.findChild<QComboBox *>(QStringLiteral("zoomList"));
+        if (previews == 2) {   // the zoom chosen in the first preview
+            EXPECT_EQ(dialog.zoom(), PreviewZoom::percent(150));
+            EXPECT_EQ(list->currentText(), QStringLiteral("150%"));
+            return 0;
+        }
+        QStringList offered;
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->itemText(i);
+        EXPECT_EQ(offered.join(' '), QStringLiteral("适合宽度 适合页面 100% 150% 200% 300% 400%"));
+
+        QStringList steps{list->currentText()};
+        qreal last = dialog.pageView()->scale();
+        while (dialog.action("zoomIn")->isEnabled() && steps.size() < 10) {
+            dialog.action("zoomIn")->trigger();
+            QApplication::processEvents();
+            EXPECT_GE(dialog.pageView()->scale(), last * 1.1) << steps.join(' ').toStdString();
+            last = dialog.pageView()->scale();
+            steps << list->currentText();
+        }
+        EXPECT_EQ(steps.front(), QStringLiteral("适合页面"));
+        EXPECT_TRUE(steps.join(' ').endsWith(QStringLiteral("150% 200% 300% 400%"))) << steps.join(' ').toStdString();
+        while (dialog.action("zoomOut")->isEnabled())
+            dialog.action("zoomOut")->trigger();
+        EXPECT_EQ(list->currentText(), QStringLiteral("适合页面"));
+
+        // 100% is the paper's real size on the screen; fit width fills the window's width.
+        emit list->activated(offered.indexOf(QStringLiteral("100%")));
+        EXPECT_DOUBLE_EQ(dialog.pageView()->scale(), dialog.logicalDpiX() / 600.0);
+        emit list->activated(offered.indexOf(QStringLiteral("适合宽度")));
+        QApplication::processEvents();
+        auto *scroll = dialog.findChild<QScrollArea *>();
+        const int sheet = dialog.pageView()->width();
+        EXPECT_LE(sheet, scroll->viewport()->width());
+        EXPECT_GE(sheet, scroll->viewport()->width() - 2);
+        emit list->activated(offered.indexOf(QStringLiteral("150%")));
+        return 0;
+    });
+    LibraryPrinting(g.view->printSettings(), g.doc.m_wordLib, {}).preview(g.view.get());
+    LibraryPrinting(g.view->printSettings(), g.doc.m_wordLib, {}).preview(g.view.get());
+    EXPECT_EQ(previews, 2);
+    PrintPreviewDialog::sessionZoom() = PreviewZoom::fitPage();
 }
 
 class HandOverTest : public AppFixture
@@ -273,6 +418,33 @@ TEST_F(HandOverTest, PrintSetupWorksOnTheApplicationsPrinter)
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
     EXPECT_EQ(given, &PrinterSettings::printer());
+}
+
+// Print Setup chooses printer, paper and orientation for later jobs: the page-setup dialog
+// on the application's printer, with no output file to name and no Print button.
+TEST_F(HandOverTest, PrintSetupIsThePageSetupDialog)
+{
+    start();
+    QStringList seen;
+    ModalHandler handler([&](QDialog *dialog) {
+        auto *setup = qobject_cast<QPageSetupDialog *>(dialog);
+        ASSERT_NE(setup, nullptr) << dialog->metaObject()->className();
+        EXPECT_EQ(setup->printer(), &PrinterSettings::printer());
+        for (auto *edit : dialog->findChildren<QLineEdit *>())
+            seen << QStringLiteral("edit ") + edit->objectName();
+        for (auto *button : dialog->findChildren<QPushButton *>())
+            seen << QStringLiteral("button ") + button->text().remove(QLatin1Char('&'));
+        dialog->reject();
+    });
+    QAction *action = frame()->commands()->action(ID_FILE_PRINT_SETUP);
+    frame()->rightPane()->setFocus();
+    frame()->updateCommands();
+    action->trigger();
+    EXPECT_EQ(handler.handledClass(), QStringLiteral("QPageSetupDialog"));
+    EXPECT_TRUE(seen.filter(QStringLiteral("edit filename")).isEmpty()) << seen.join('|').toStdString();
+    for (const QString &print : {QStringLiteral("Print"), QStringLiteral("打印")})
+        EXPECT_FALSE(seen.contains(QStringLiteral("button ") + print)) << seen.join('|').toStdString();
+    EXPECT_FALSE(seen.filter(QStringLiteral("button ")).isEmpty());   // OK and Cancel at least
 }
 
 } // namespace
