@@ -57,7 +57,7 @@ bool LibraryPrinting::printToFile(QWidget *parent, QPrinter &printer, PrintJob &
 {
     const PdfTarget target(printer.outputFileName());
     // The dialog has already asked before replacing a file; the library itself never is.
-    const PdfTarget::Refusal refusal = target.refusal({QFile::decodeName(m_library.m_strPathName.c_str()), true});
+    const PdfTarget::Refusal refusal = target.refusal({QFile::decodeName(m_library.pathName().c_str()), true});
     if (refusal != PdfTarget::Refusal::None) {
         MessageBox::show(parent, QStringLiteral("无法打印到“%1”：%2").arg(target.path(), PdfTarget::userReason(refusal)));
         return false;

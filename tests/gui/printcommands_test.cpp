@@ -214,8 +214,8 @@ TEST(PrintCommands, AFailedPdfKeepsTheEarlierFileAndSaysWhy)
     EXPECT_EQ(QDir(g.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);   // no partial file
 
     const QString library = g.dir.filePath(QStringLiteral("words.bwl"));
+    ASSERT_TRUE(g.doc.saveDocument(QFile::encodeName(library).toStdString()));
     put(library, "the library's bytes");
-    g.doc.m_wordLib.SetPathName(QFile::encodeName(library).toStdString());
     ASSERT_TRUE(QFile::link(library, g.dir.filePath(QStringLiteral("words.pdf"))));
     const struct { QString path; QString says; } cases[] = {
         {g.dir.filePath(QStringLiteral("words.pdf")), QStringLiteral("这正是要打印的词库文件")},
@@ -360,8 +360,8 @@ TEST(PrintPreview, ZoomGoesByTheUsualStepsAndIsKeptForTheSession)
         emit list->activated(offered.indexOf(QStringLiteral("150%")));
         return 0;
     });
-    LibraryPrinting(g.view->printSettings(), g.doc.m_wordLib, {}).preview(g.view.get());
-    LibraryPrinting(g.view->printSettings(), g.doc.m_wordLib, {}).preview(g.view.get());
+    LibraryPrinting(g.view->printSettings(), g.doc.library(), {}).preview(g.view.get());
+    LibraryPrinting(g.view->printSettings(), g.doc.library(), {}).preview(g.view.get());
     EXPECT_EQ(previews, 2);
     PrintPreviewDialog::sessionZoom() = PreviewZoom::fitPage();
 }
