@@ -1,17 +1,17 @@
 #include "print/printoutput.h"
 
+#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
+#include "model/atomicfile.h"
 #include "platform/maker.h"
 #include "platform/printersettings.h"
 #include "platform/textcodec.h"
@@ -54,15 +54,20 @@ bool print(QPagedPaintDevice &device, PrintJob &job, int from, int to)
 
 bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library, QString *error)
 {
-    // The PDF is written beside its destination and moved over it once complete, so that a
-    // failed job never leaves a half-written file where a good one was.
-    QTemporaryFile partial(path + QStringLiteral(".XXXXXX"));
-    if (!partial.open()) {
-        setError(error, partial.errorString());
+    // The PDF goes into a replacement that takes the place of the destination only once
+    // complete: a failed or killed job leaves neither a half-written PDF nor a stray file.
+    FileReplacement partial(QFile::encodeName(path).toStdString());
+    QFile out;
+    if (const int failure = partial.open()) {
+        setError(error, QString::fromLocal8Bit(std::strerror(failure)));
+        return false;
+    }
+    if (!out.open(partial.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        setError(error, out.errorString());
         return false;
     }
     {
-        QPdfWriter pdf(partial.fileName());
+        QPdfWriter pdf(&out);
         pdf.setResolution(PrinterSettings::kResolution);
         pdf.setPageLayout(PrinterSettings::printer().pageLayout());
         pdf.setCreator(QStringLiteral("Lexicarium"));
@@ -72,13 +77,15 @@ bool printToPdf(const QString &path, const PrintSettings &settings, const CWordL
             return false;
         }
     }
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        setError(error, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!out.flush()) {
+        setError(error, out.errorString());
         return false;
     }
-    partial.setAutoRemove(false);
+    out.close();
+    if (const int failure = partial.commit()) {
+        setError(error, QString::fromLocal8Bit(std::strerror(failure)));
+        return false;
+    }
     return true;
 }
 
