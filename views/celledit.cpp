@@ -1,6 +1,8 @@
 #include "views/celledit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -28,6 +30,50 @@ CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view
     });
 }
 
+void CCellEdit::showText(const QString &text)
+{
+    m_wholeText = nullptr;
+    setReadOnly(false);
+    setText(text);
+}
+
+void CCellEdit::showStart(const QString &start, std::function<QString()> wholeText)
+{
+    setReadOnly(true);
+    setText(start);
+    m_wholeText = std::move(wholeText);
+}
+
+void CCellEdit::loadWholeText()
+{
+    if (!m_wholeText)
+        return;
+    const std::function<QString()> wholeText = std::move(m_wholeText);
+    m_wholeText = nullptr;
+    // The start's characters are the field's own, but for the closing "…".
+    const int caret = cursorPosition();
+    const bool atEnd = caret >= text().size() - 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setReadOnly(false);
+    setText(wholeText());
+    if (atEnd)
+        end(false);
+    else
+        setCursorPosition(caret);
+    QApplication::restoreOverrideCursor();
+}
+
+// Keys that move the caret, select or copy leave a long field's start in place.
+bool CCellEdit::onlyLooks(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
+        return true;
+    default:
+        return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll);
+    }
+}
 
 bool CCellEdit::isProgramAccelerator(const QKeyCombination &key) const
 {
@@ -77,7 +123,16 @@ void CCellEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (!onlyLooks(event))
+        loadWholeText();
     QLineEdit::keyPressEvent(event);
+}
+
+void CCellEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        loadWholeText();
+    QLineEdit::inputMethodEvent(event);
 }
 
 bool CCellEdit::handleCellKey(QKeyEvent *event)

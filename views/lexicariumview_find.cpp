@@ -128,6 +128,7 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
     const CWordItem &item = *list[size_t(match.item)];
     const int start = editorPosition(item, match.field, match.position);
     const int end = editorPosition(item, match.field, match.position + match.length);
+    m_edit->loadWholeText();
     m_edit->setSelection(start, end - start);
     const TextPosition next = PositionAfter(match, match.length, request.bDown, int(list.size()), notify);
     request.nNextItem = next.item;
@@ -141,6 +142,7 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
 void CLexicariumView::onFindTextReplace(const QString &replacement)
 {
     CWordItem *item = entryAt(m_nCurRow);
+    m_edit->loadWholeText();
     m_edit->insert(replacement);
     if (!item || m_nCurCol < 1 || m_nCurCol > 3) {
         m_pDocument->SetModifiedFlag(true);
