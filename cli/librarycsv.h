@@ -26,4 +26,9 @@ std::string write(const EntryStream::WordList &entries, std::vector<std::string>
 bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error,
           PhoneticForm form = PhoneticForm::Codes);
 
+// The same for one piece of a longer text (see CsvPieces), whose first line is the text's
+// firstLine; only the first piece starts with the header row.
+bool readPiece(std::string_view piece, bool first, int firstLine, EntryStream::WordList *entries,
+               CsvError *error, PhoneticForm form = PhoneticForm::Codes);
+
 } // namespace LibraryCsv
