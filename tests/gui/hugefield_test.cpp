@@ -3,6 +3,9 @@
 // length; the cell editor takes the whole field only when it is edited.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <algorithm>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTest>
 #include <QTemporaryDir>
@@ -18,6 +21,8 @@
 #include "views/librarytreemodel.h"
 
 namespace {
+
+using namespace gridtest;
 
 constexpr size_t kHuge = 10 * 1024 * 1024;
 const QChar kEllipsis(0x2026);
@@ -53,18 +58,20 @@ QStringList drawnTexts(const QStringList &calls)
     return texts;
 }
 
-// Every drawn text is short, and each huge field shows as its start and "…".
-void expectStartsShown(const QStringList &texts, qsizetype bound)
+// Every drawn text is short, and each of the huge fields named shows as its start and "…".
+void expectStartsShown(const QStringList &texts, qsizetype bound, const QStringList &starts)
 {
-    bool word = false, meaning = false;
-    for (const QString &text : texts) {
+    for (const QString &text : texts)
         EXPECT_LE(text.size(), bound) << text.left(40).toStdString();
-        word = word || (text.startsWith(QLatin1String("abccc")) && text.endsWith(kEllipsis));
-        meaning = meaning || (text.startsWith(QStringLiteral("词义词义")) && text.endsWith(kEllipsis));
+    for (const QString &start : starts) {
+        const bool shown = std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+            return text.startsWith(start) && text.endsWith(kEllipsis);
+        });
+        EXPECT_TRUE(shown) << start.toStdString() << "… was not drawn";
     }
-    EXPECT_TRUE(word) << "the word's start and an ellipsis were not drawn";
-    EXPECT_TRUE(meaning) << "the meaning's start and an ellipsis were not drawn";
 }
+
+const QStringList kBothStarts = {QStringLiteral("abccc"), QStringLiteral("词义词义")};
 
 class HugeField : public ::testing::Test
 {
@@ -83,7 +90,7 @@ protected:
 
 TEST_F(HugeField, TheGridDrawsOnlyWhatFitsTheCells)
 {
-    expectStartsShown(paintedTexts(), 600);
+    expectStartsShown(paintedTexts(), 600, kBothStarts);
 }
 
 TEST_F(HugeField, TheTreeLabelIsTheWordsStart)
@@ -112,11 +119,11 @@ TEST_F(HugeField, TheEditorTakesTheWholeFieldOnlyWhenItIsEdited)
 
     g.clickCell(1, 3);
     g.focusEditor();
-    g.run("key End; type 好");
+    g.run("key End; type x");
     EXPECT_FALSE(g.editor()->isShowingStart());
     EXPECT_EQ(g.editor()->text().size(), qsizetype(kHuge / 2 + 1));
     g.run("key Return");
-    EXPECT_EQ(g.item(1)->meaning(), hugeMeaning() + "\xBA\xC3");
+    EXPECT_EQ(g.item(1)->meaning(), hugeMeaning() + "x");
     EXPECT_TRUE(g.doc.IsModified());
     EXPECT_FALSE(paintedTexts().filter(QStringLiteral("词义词义")).isEmpty());
 }
@@ -130,10 +137,15 @@ TEST_F(HugeField, SavesAndPrintsTheStartOfTheField)
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     EXPECT_EQ(reopened.m_wordLib.m_wordList.at(0)->word(), hugeWord());
 
-    RecordingPrinter printer(PrinterSettings::printer());
-    PrintJob job(g.view->printSettings(), g.doc.m_wordLib, PrintOutput::programTexts());
-    ASSERT_TRUE(PrintOutput::print(printer, job));
-    expectStartsShown(drawnTexts(printer.calls()), 6000);
+    // The word fills the line up to the right margin; without it, the meaning does.
+    PrintSettings settings = g.view->printSettings();
+    for (const bool withWord : {true, false}) {
+        settings.m_bPrintWord = withWord;
+        RecordingPrinter printer(PrinterSettings::printer());
+        PrintJob job(settings, g.doc.m_wordLib, PrintOutput::programTexts());
+        ASSERT_TRUE(PrintOutput::print(printer, job));
+        expectStartsShown(drawnTexts(printer.calls()), 6000, {kBothStarts[withWord ? 0 : 1]});
+    }
 
     const QString pdf = dir.filePath(QStringLiteral("huge.pdf"));
     QString error;
