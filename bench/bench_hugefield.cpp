@@ -2,7 +2,8 @@
 // panes, a click on the huge cell, and Enter on it, each against the time the program's model
 // takes to read the same file the way `bwl info` does (open, read, unscramble, parse), in
 // the same iterations. peak_vs_file: the process's peak resident size while the window
-// holds the library, over the file's size.
+// holds the library, over the file's size. Then, for the record, typing a character into the
+// huge field and Enter, and saving the library (edit_, save_, peak_editing_).
 
 #include <QApplication>
 #include <QImage>
@@ -126,6 +127,8 @@ public:
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center() - grid()->scrollPosition());
     }
     void pressEnter() { QTest::keyClick(grid()->cellEditor(), Qt::Key_Return); }
+    void type(char key) { QTest::keyClick(grid()->cellEditor(), key); }
+    bool saveAs(const QString &path) { return doc()->OnSaveDocument(path.toStdString()); }
 
 private:
     QTemporaryDir m_dir;
@@ -137,6 +140,8 @@ void BM_HugeField(benchmark::State &state)
     const QString path = libraryFile();
     const double fileBytes = double(QFileInfo(path).size());
     double info = 0, open = 0, firstPaint = 0, click = 0, enter = 0, peak = 0;
+    double edit = 0, save = 0, peakEditing = 0;
+    const QString copy = path + QStringLiteral(".saved.bwl");
     bool ok = !path.isEmpty();
     for (auto _ : state) {
         info += readAsInfoDoes(path);
@@ -160,6 +165,18 @@ void BM_HugeField(benchmark::State &state)
         ok = ok && window.grid()->currentRow() == 2 && window.grid()->currentColumn() == 4;
         peak = std::max(peak, 1024.0 * double(statusKb("VmHWM")));
         state.SetIterationTime(clicked);
+
+        // Editing the huge field itself, and saving: outside the goals, measured to be known.
+        window.clickMeaning(2);
+        start = Clock::now();
+        window.type('x');
+        window.pressEnter();
+        window.paintPanes();
+        edit += secondsSince(start);
+        start = Clock::now();
+        ok = window.saveAs(copy) && ok;
+        save += secondsSince(start);
+        peakEditing = std::max(peakEditing, 1024.0 * double(statusKb("VmHWM")));
     }
     if (!ok)
         state.SkipWithError("the library did not open, or the click and Enter did not land");
@@ -170,6 +187,9 @@ void BM_HugeField(benchmark::State &state)
     state.counters["click_vs_info"] = click / info;
     state.counters["enter_vs_info"] = enter / info;
     state.counters["peak_vs_file"] = peak / fileBytes;
+    state.counters["edit_vs_info"] = edit / info;
+    state.counters["save_vs_info"] = save / info;
+    state.counters["peak_editing_vs_file"] = peakEditing / fileBytes;
 }
 BENCHMARK(BM_HugeField)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -29,9 +29,21 @@ public:
     // Laying out megabytes of text for a glance at a cell would hold the window up.
     void showStart(const QString &start, std::function<QString()> wholeText);
     bool isShowingStart() const { return bool(m_wholeText); }
-    // Takes the whole field in place of its start, the caret at its end; nothing when the
-    // whole field is already here.
+    // Takes the whole field in place of its start, the caret where it was (at the end when it
+    // was on the "…"); nothing when the whole field is already here.
     void loadWholeText();
+
+    // A field longer than this many characters is edited a part at a time: the line edit
+    // holds the part around the caret and lays out only that, and the part moves when the
+    // caret goes past its ends. The text around it is kept as it is.
+    static constexpr int kPartCharacters = 16 * 1024;
+    // Edits text, the caret at its end.
+    void editText(const QString &text);
+    // The field's text with the parts before and after the edited one.
+    QString wholeText() const;
+    int wholeCursorPosition() const;
+    // Selects length characters from start of the whole text.
+    void selectInWhole(int start, int length);
 
     // True for the keys that belong to the program's commands, never to the editor.
     bool isProgramAccelerator(const QKeyCombination &key) const;
@@ -47,9 +59,13 @@ protected:
 
 private:
     bool handleCellKey(QKeyEvent *event);
+    void placePart(const QString &whole, int caret);
+    bool movePart(QKeyEvent *event);
     static bool onlyLooks(const QKeyEvent *key);
 
     QPointer<QObject> m_view;
     bool m_bPhonetic = false;
     std::function<QString()> m_wholeText;   // set while only the start is shown
+    QString m_before;   // the field's text before and after the part being edited
+    QString m_after;
 };

@@ -120,7 +120,7 @@ void CLexicariumView::CommitEdit()
     // a long field's start that nobody edited.
     if (m_edit->isShowingStart())
         return;
-    const QString text = m_edit->text();
+    const QString text = m_edit->wholeText();
     if (text == m_placedText)
         return;
     if (commitText(m_nCurRow, m_nCurCol, text))

@@ -117,13 +117,19 @@ TEST_F(HugeField, TheEditorTakesTheWholeFieldOnlyWhenItIsEdited)
     EXPECT_EQ(g.item(1)->meaning(), hugeMeaning());
     EXPECT_FALSE(g.doc.IsModified());
 
+    // Typing takes the whole field, but the line edit holds only the part being edited.
     g.clickCell(1, 3);
     g.focusEditor();
     g.run("key End; type x");
     EXPECT_FALSE(g.editor()->isShowingStart());
-    EXPECT_EQ(g.editor()->text().size(), qsizetype(kHuge / 2 + 1));
+    EXPECT_EQ(g.editor()->wholeText().size(), qsizetype(kHuge / 2 + 1));
+    EXPECT_LE(g.editor()->text().size(), CCellEdit::kPartCharacters + 1);
+    EXPECT_TRUE(g.editor()->text().endsWith(QStringLiteral("词义x"))) << g.editor()->text().right(5).toStdString();
+    // Home brings the start into the part.
+    g.run("key Home; type y; key Left; key Left");
+    EXPECT_EQ(g.editor()->wholeCursorPosition(), 0);
     g.run("key Return");
-    EXPECT_EQ(g.item(1)->meaning(), hugeMeaning() + "x");
+    EXPECT_EQ(g.item(1)->meaning(), "y" + hugeMeaning() + "x");
     EXPECT_TRUE(g.doc.IsModified());
     EXPECT_FALSE(paintedTexts().filter(QStringLiteral("词义词义")).isEmpty());
 }
