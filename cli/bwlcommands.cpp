@@ -22,6 +22,7 @@
 #include "cli/outputfile.h"
 #include "cli/standardoutput.h"
 #include "model/wordlib.h"
+#include "model/worditem.h"
 
 namespace Bwl {
 
@@ -217,12 +218,11 @@ int openInput(const std::string &path, int *fd)
     *fd = open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (*fd < 0)
         return errno;
-    if (fstat(*fd, &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))) {
-        const int error = errno != 0 && !S_ISCHR(st.st_mode) ? errno : ENODEV;
+    // The name may have changed hands between the look and the open.
+    const int error = fstat(*fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) ? 0 : ENODEV;
+    if (error != 0)
         close(*fd);
-        return error;
-    }
-    return 0;
+    return error;
 }
 
 struct ImportRefusal

@@ -18,7 +18,7 @@ bool isLineEnd(char c)
 
 CsvPieces::CsvPieces(int fd, size_t maxHeld) : m_fd(fd), m_maxHeld(maxHeld) {}
 
-bool CsvPieces::readMore()
+void CsvPieces::readMore()
 {
     const size_t had = m_buffer.size();
     m_buffer.resize(had + kReadSize);
@@ -30,7 +30,7 @@ bool CsvPieces::readMore()
         if (n < 0)
             m_error = errno;
         m_bEnded = n <= 0;
-        return n > 0;
+        return;
     }
 }
 

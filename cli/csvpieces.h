@@ -21,7 +21,7 @@ public:
     bool atStart() const { return m_bAtStart; }
 
 private:
-    bool readMore();
+    void readMore();
     size_t findCut(size_t *linesInPiece);
 
     int m_fd;
