@@ -7,18 +7,24 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/commandline.h"
+#include "cli/csvpieces.h"
 #include "cli/diagnostics.h"
 #include "cli/entrytext.h"
 #include "cli/helptext.h"
 #include "cli/librarycsv.h"
 #include "cli/libraryfile.h"
+#include "cli/librarystreamwriter.h"
 #include "cli/outputfile.h"
 #include "cli/standardoutput.h"
 #include "model/librarybuilder.h"
 #include "model/worditem.h"
 #include "model/wordlib.h"
+#include "model/worditem.h"
 
 namespace Bwl {
 
@@ -106,21 +112,6 @@ bool applyPhoneticOption(const std::string &command, const CommandLine &line,
     *status = Diagnostics::usage(err, command,
                                  "--phonetic: '" + value + "' is not a form; give codes or ipa");
     return false;
-}
-
-// 0, or the errno value of the step that failed.
-int readFile(const std::string &path, std::string *data)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file)
-        return errno;
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        data->append(buffer, n);
-    if (std::ferror(file.get()))
-        return errno != 0 ? errno : EIO;
-    return 0;
 }
 
 // Each byte that is not shown as itself becomes "\xNN": every control character, so that a
@@ -223,6 +214,86 @@ int writeCsv(const std::optional<OutputFile> &output, const std::string &csv, st
     return error == 0 ? Success : Diagnostics::error(err, output->path(), std::strerror(error));
 }
 
+// Import reads a regular file or a pipe. A device could be endless (/dev/zero) or hold
+// the terminal up; it is refused as ENODEV.
+int openInput(const std::string &path, int *fd)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+        return ENODEV;
+    *fd = open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (*fd < 0)
+        return errno;
+    // The name may have changed hands between the look and the open.
+    const int error = fstat(*fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) ? 0 : ENODEV;
+    if (error != 0)
+        close(*fd);
+    return error;
+}
+
+struct ImportRefusal
+{
+    std::string where;
+    std::string message;
+};
+
+constexpr int kRefused = -1;
+
+int refuseImport(ImportRefusal *refusal, const std::string &where, const std::string &message)
+{
+    *refusal = {where, message};
+    return kRefused;
+}
+
+std::string tooLargeMessage()
+{
+    return "holds more than a library can: a library file takes at most "
+        + std::to_string(CWordLib::kMaxStreamLength) + " bytes of entries; nothing was written";
+}
+
+// Reads the CSV a piece at a time and writes each piece's entries at once, so that neither
+// the input nor the library is ever held whole: an input that never ends stops, with a
+// message, once it holds more than a library can.
+int importPieces(int input, const std::string &source, LibraryCsv::PhoneticForm form, int fd, CWordLib &library,
+                 ImportRefusal *refusal)
+{
+    // A record's CSV text takes at most twice the bytes that it stores (a doubled quote).
+    CsvPieces pieces(input, 2 * size_t(CWordLib::kMaxStreamLength) + 16);
+    LibraryStreamWriter writer(fd, library);
+    std::string piece;
+    int firstLine = 1;
+    for (;;) {
+        const bool first = pieces.atStart();
+        const CsvPieces::Result got = pieces.next(&piece, &firstLine);
+        if (got == CsvPieces::Result::TooLong)
+            return refuseImport(refusal, source, tooLargeMessage());
+        if (got == CsvPieces::Result::ReadError)
+            return refuseImport(refusal, source, std::strerror(pieces.error()));
+        if (got == CsvPieces::Result::End && !first)
+            break;
+        EntryStream::WordList entries;
+        CsvError problem;
+        if (!LibraryCsv::readPiece(got == CsvPieces::Result::End ? std::string() : piece, first, firstLine,
+                                   &entries, &problem, form))
+            return refuseImport(refusal, source + ":" + std::to_string(problem.at.line) + ":"
+                                    + std::to_string(problem.at.column), problem.message);
+        for (const auto &item : entries) {
+            const LibraryStreamWriter::Result written = writer.append(*item);
+            if (written == LibraryStreamWriter::Result::Full)
+                return refuseImport(refusal, source, tooLargeMessage());
+            if (written == LibraryStreamWriter::Result::WriteError)
+                return writer.error();
+        }
+        if (got == CsvPieces::Result::End)
+            break;
+    }
+    return writer.finish();
+}
+
 } // namespace
 
 int info(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -292,16 +363,19 @@ int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
     if (!output)
         return Failure;
 
-    std::string csv;
-    if (const int error = readFile(source, &csv))
-        return Diagnostics::error(err, source, std::strerror(error));
-    CsvError problem;
-    EntryStream::WordList entries;
-    if (!LibraryCsv::read(csv, &entries, &problem, form))
-        return Diagnostics::error(err, source + ":" + std::to_string(problem.at.line) + ":"
-                                      + std::to_string(problem.at.column), problem.message);
-    builder.add(std::move(entries));
-    return LibraryFile(err).save(&library, *output) ? Success : Failure;
+    int input = -1;
+    if (const int error = openInput(source, &input))
+        return Diagnostics::error(err, source, error == ENODEV ? "is a device, not a file or a pipe; nothing was read"
+                                                               : std::strerror(error));
+    const struct InputCloser {
+        int fd;
+        ~InputCloser() { close(fd); }
+    } closer{input};
+    ImportRefusal refusal;
+    const int error = output->write([&](int fd) { return importPieces(input, source, form, fd, library, &refusal); });
+    if (error == kRefused)
+        return Diagnostics::error(err, refusal.where, refusal.message);
+    return error == 0 ? Success : Diagnostics::error(err, output->path(), std::strerror(error));
 }
 
 int newLibrary(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)

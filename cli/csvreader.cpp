@@ -20,15 +20,6 @@ void stepOver(char c, CsvPosition *at)
     }
 }
 
-// A UTF-16 byte order mark, or text whose first character has a zero byte beside it, as
-// every ASCII character has in UTF-16 and none has in UTF-8.
-bool looksLikeUtf16(std::string_view data)
-{
-    if (data.substr(0, 2) == "\xFF\xFE" || data.substr(0, 2) == "\xFE\xFF")
-        return true;
-    return data.size() >= 2 && (data[0] == '\0' || data[1] == '\0');
-}
-
 } // namespace
 
 CsvPosition positionInField(const CsvField &field, size_t offset)
@@ -46,8 +37,17 @@ CsvPosition positionInField(const CsvField &field, size_t offset)
     return at;
 }
 
-CsvReader::CsvReader(std::string_view data) : m_data(data)
+bool CsvReader::looksLikeUtf16(std::string_view data)
 {
+    if (data.substr(0, 2) == "\xFF\xFE" || data.substr(0, 2) == "\xFE\xFF")
+        return true;
+    return data.size() >= 2 && (data[0] == '\0' || data[1] == '\0');
+}
+
+CsvReader::CsvReader(std::string_view data, bool atStart) : m_data(data)
+{
+    if (!atStart)
+        return;
     if (looksLikeUtf16(m_data))
         fail({}, "the file looks like UTF-16; save it as UTF-8");
     else if (m_data.substr(0, kByteOrderMark.size()) == kByteOrderMark)

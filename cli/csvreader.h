@@ -42,7 +42,12 @@ struct CsvError
 class CsvReader
 {
 public:
-    explicit CsvReader(std::string_view data);
+    // atStart: the data begins the text, where a byte order mark or UTF-16 would show.
+    explicit CsvReader(std::string_view data, bool atStart = true);
+
+    // A UTF-16 byte order mark, or a first character with a zero byte beside it, as every
+    // ASCII character has in UTF-16 and none has in UTF-8.
+    static bool looksLikeUtf16(std::string_view data);
 
     // False at the end of the data or after an error; failed() tells which.
     bool next(CsvRecord *record);

@@ -109,6 +109,11 @@ The whole of IN.csv is checked before anything is written; the first problem
 is reported as IN.csv:LINE:COLUMN, at the character concerned, and FILE.bwl
 is left alone.
 
+IN.csv may be a pipe, such as /dev/stdin; it is read a piece at a time and the
+entries are written as they come, so memory does not grow with the input. A
+device (/dev/zero, a terminal) is refused. An input that holds more than a
+library can (2147483647 bytes of entry data) is refused once it passes that.
+
 Options:
   -o, --output FILE.bwl    the library to make (required)
       --name NAME          the library's name: at most 40 bytes in GBK

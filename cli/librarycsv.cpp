@@ -149,18 +149,22 @@ std::string write(EntryList entries, std::vector<std::string> *warnings, Phoneti
     return out;
 }
 
-bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error, PhoneticForm form)
+namespace {
+
+bool readRecords(CsvReader &reader, bool withHeader, EntryStream::WordList *entries, CsvError *error,
+                 PhoneticForm form)
 {
-    CsvReader reader(csv);
     CsvRecord record;
-    if (!reader.next(&record)) {
-        if (!reader.failed())
-            return fail(error, {}, "no header row; the first line must be \"" + headerText() + "\"");
-        *error = reader.error();
-        return false;
+    if (withHeader) {
+        if (!reader.next(&record)) {
+            if (!reader.failed())
+                return fail(error, {}, "no header row; the first line must be \"" + headerText() + "\"");
+            *error = reader.error();
+            return false;
+        }
+        if (!checkHeader(record, error))
+            return false;
     }
-    if (!checkHeader(record, error))
-        return false;
     EntryStream::WordList parsed;
     while (reader.next(&record)) {
         auto item = std::make_unique<CWordItem>();
@@ -174,6 +178,24 @@ bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error,
     }
     *entries = std::move(parsed);
     return true;
+}
+
+} // namespace
+
+bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error, PhoneticForm form)
+{
+    CsvReader reader(csv);
+    return readRecords(reader, true, entries, error, form);
+}
+
+bool readPiece(std::string_view piece, bool first, int firstLine, EntryStream::WordList *entries,
+               CsvError *error, PhoneticForm form)
+{
+    CsvReader reader(piece, first);
+    if (readRecords(reader, first, entries, error, form))
+        return true;
+    error->at.line += firstLine - 1;
+    return false;
 }
 
 } // namespace LibraryCsv

@@ -27,4 +27,9 @@ std::string write(EntryList entries, std::vector<std::string> *warnings,
 bool read(std::string_view csv, EntryStream::WordList *entries, CsvError *error,
           PhoneticForm form = PhoneticForm::Codes);
 
+// The same for one piece of a longer text (see CsvPieces), whose first line is the text's
+// firstLine; only the first piece starts with the header row.
+bool readPiece(std::string_view piece, bool first, int firstLine, EntryStream::WordList *entries,
+               CsvError *error, PhoneticForm form = PhoneticForm::Codes);
+
 } // namespace LibraryCsv

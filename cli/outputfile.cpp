@@ -1,7 +1,9 @@
 #include "cli/outputfile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,45 @@ bool isReadOnly(const struct stat &st)
     if (inGroup(st.st_gid))
         return (st.st_mode & S_IWGRP) == 0;
     return (st.st_mode & S_IWOTH) == 0;
+}
+
+// A file with no name for what goes to a device or a pipe, which cannot be written out of
+// order: made complete first, then copied.
+int writeThroughTemporary(const std::string &path, const OutputFile::Producer &produce)
+{
+    const char *dir = std::getenv("TMPDIR");
+    const std::string folder = dir && *dir ? dir : "/tmp";
+    int fd = -1;
+#ifdef O_TMPFILE
+    fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+#endif
+    if (fd < 0) {
+        std::string name = folder + "/bwl.XXXXXX";
+        fd = mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return errno;
+        unlink(name.c_str());
+    }
+    int error = produce(fd);
+    const int out = error == 0 ? open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1;
+    if (error == 0 && out < 0)
+        error = errno;
+    char buffer[65536];
+    for (off_t at = 0; error == 0;) {
+        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        error = writeAll(out, std::string_view(buffer, size_t(n)));
+        at += n;
+    }
+    if (out >= 0 && close(out) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    close(fd);
+    return error;
 }
 
 } // namespace
@@ -73,4 +114,16 @@ bool OutputFile::check(const Rules &rules, std::ostream &err)
 int OutputFile::write(const std::vector<std::string_view> &parts) const
 {
     return m_direct ? writeFileDirectly(m_path, parts) : writeFileAtomically(m_path, parts);
+}
+
+int OutputFile::write(const Producer &produce) const
+{
+    if (m_direct)
+        return writeThroughTemporary(m_path, produce);
+    FileReplacement file(m_path);
+    if (const int error = file.open())
+        return error;
+    if (const int error = produce(file.fd()))
+        return error;
+    return file.commit();
 }

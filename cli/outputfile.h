@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ public:
 
     // 0, or the errno value of the step that failed.
     int write(const std::vector<std::string_view> &parts) const;
+
+    // Writes what produce writes into the new, seekable file that it is given (from offset 0).
+    // 0, or the errno value of the step that failed, or produce's own result when that is not
+    // 0, in which case nothing is written.
+    using Producer = std::function<int(int fd)>;
+    int write(const Producer &produce) const;
 
     const std::string &path() const { return m_path; }
 

@@ -1,6 +1,7 @@
 #include "model/atomicfile.h"
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,24 +40,170 @@ mode_t modeForNewFile()
     return 0666 & ~mask;
 }
 
-int writeAndSync(int fd, const ContentWriter &write, const struct stat *old)
+// Gives the new file the old one's permissions and owner, or a new file's mode.
+int takeOverMode(int fd, const struct stat *old)
 {
     if (old) {
         if (fchmod(fd, old->st_mode & 07777) != 0)
             return errno;
         if (fchown(fd, old->st_uid, old->st_gid) != 0 && errno != EPERM)
             return errno;
-    } else if (fchmod(fd, modeForNewFile()) != 0) {
-        return errno;
+        return 0;
     }
-    if (int error = write(fd))
-        return error;
-    return fsync(fd) == 0 ? 0 : errno;
+    return fchmod(fd, modeForNewFile()) == 0 ? 0 : errno;
 }
 
+void syncDirectory(const std::string &dir)
+{
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+std::string baseNameOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A name for the hidden file that nothing else has taken: the pattern's X's made random.
+std::string freeHiddenName(const std::string &pattern)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = pattern;
+    unsigned long seed = (unsigned long)getpid() * 2654435761u ^ (unsigned long)time(nullptr);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (size_t i = name.size() - 6; i < name.size(); ++i) {
+            seed = seed * 6364136223846793005ul + 1442695040888963407ul;
+            name[i] = letters[(seed >> 33) % (sizeof letters - 1)];
+        }
+        struct stat st;
+        if (lstat(name.c_str(), &st) != 0 && errno == ENOENT)
+            return name;
+    }
+    return std::string();
+}
+
+// Gives an open file without a name the name path: through /proc, which any process may
+// use, else through the descriptor itself, which needs privilege.
+int linkDescriptor(int fd, const std::string &path)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    const int error = errno;
+    if (error == EEXIST)
+        return error;
+    return linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0 ? 0 : error;
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const std::string &path)
+    : m_target(resolveLinks(path)), m_dir(directoryOf(m_target))
+{
+}
+
+FileReplacement::~FileReplacement()
+{
+    abandon();
+}
+
+void FileReplacement::abandon()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = -1;
+    if (!m_temp.empty())
+        unlink(m_temp.c_str());
+    m_temp.clear();
+}
+
+int FileReplacement::open()
+{
+    abandon();
+    m_bExists = stat(m_target.c_str(), &m_old) == 0;
+    if (m_bExists && !S_ISREG(m_old.st_mode))
+        return S_ISDIR(m_old.st_mode) ? EISDIR : EINVAL;
+    int error = openUnnamed();
+    // Today's way where the kernel or the file system has no nameless files.
+    if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT)
+        error = openNamed();
+    if (error == 0)
+        error = takeOverMode(m_fd, m_bExists ? &m_old : nullptr);
+    if (error != 0)
+        abandon();
+    return error;
+}
+
+int FileReplacement::openUnnamed()
+{
+#ifdef O_TMPFILE
+    m_fd = ::open(m_dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    m_bUnnamed = m_fd >= 0;
+    return m_fd >= 0 ? 0 : errno;
+#else
+    return EOPNOTSUPP;
+#endif
+}
+
+int FileReplacement::openNamed()
+{
+    m_bUnnamed = false;
+    std::string temp = m_dir + "/." + baseNameOf(m_target) + ".XXXXXX";
+    m_fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        return errno;
+    m_temp = temp;
+    return 0;
+}
+
+int FileReplacement::commit()
+{
+    if (m_fd < 0)
+        return EBADF;
+    int error = fsync(m_fd) == 0 ? 0 : errno;
+    if (error == 0 && m_bUnnamed)
+        error = putUnnamedInPlace();
+    if (close(m_fd) != 0 && error == 0)
+        error = errno;
+    m_fd = -1;
+    if (error == 0 && !m_temp.empty() && rename(m_temp.c_str(), m_target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        abandon();
+        return error;
+    }
+    m_temp.clear();
+    syncDirectory(m_dir);
+    return 0;
+}
+
+// A new file takes its name at once; an old one can only be replaced by renaming, so the
+// new file gets a hidden name first, for the moment between the link and the rename.
+int FileReplacement::putUnnamedInPlace()
+{
+    if (!m_bExists) {
+        const int error = linkDescriptor(m_fd, m_target);
+        if (error != EEXIST)
+            return error;
+    }
+    const std::string hidden = freeHiddenName(m_dir + "/." + baseNameOf(m_target) + ".XXXXXX");
+    if (hidden.empty())
+        return EEXIST;
+    if (const int error = linkDescriptor(m_fd, hidden))
+        return error;
+    m_temp = hidden;
+    return 0;
+}
+
+namespace {
+
 // Writes the parts, then checks that the file holds them all: a file system that took
-// every byte and still holds fewer has lost some, and a short file must not be renamed
-// over a whole one.
+// every byte and still holds fewer has lost some, and a short file must not be put in
+// place of a whole one.
 ContentWriter partsWriter(const std::vector<std::string_view> &parts)
 {
     return [&parts](int fd) {
@@ -73,15 +220,6 @@ ContentWriter partsWriter(const std::vector<std::string_view> &parts)
     };
 }
 
-void syncDirectory(const std::string &dir)
-{
-    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
 } // namespace
 
 int writeFileAtomically(const std::string &path, const std::vector<std::string_view> &parts)
@@ -91,31 +229,12 @@ int writeFileAtomically(const std::string &path, const std::vector<std::string_v
 
 int writeFileAtomicallyWith(const std::string &path, const ContentWriter &write)
 {
-    const std::string target = resolveLinks(path);
-    struct stat old;
-    const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
-        return S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-
-    const std::string dir = directoryOf(target);
-    const auto slash = target.rfind('/');
-    std::string temp = dir + "/." + target.substr(slash == std::string::npos ? 0 : slash + 1)
-        + ".XXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-
-    int error = writeAndSync(fd, write, exists ? &old : nullptr);
-    if (close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && rename(temp.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        unlink(temp.c_str());
+    FileReplacement file(path);
+    if (int error = file.open())
         return error;
-    }
-    syncDirectory(dir);
-    return 0;
+    if (int error = write(file.fd()))
+        return error;
+    return file.commit();
 }
 
 int writeFileDirectly(const std::string &path, const std::vector<std::string_view> &parts)
@@ -125,7 +244,7 @@ int writeFileDirectly(const std::string &path, const std::vector<std::string_vie
 
 int writeFileDirectlyWith(const std::string &path, const ContentWriter &write)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     int error = write(fd);

@@ -3,15 +3,52 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
+
+// The new version of a file, written through a descriptor and put in place in one step once
+// complete. Where the file system allows it, the new file has no name until then (O_TMPFILE),
+// so a process killed while writing leaves nothing behind; elsewhere it is a hidden
+// temporary file beside the target, ".NAME.XXXXXX". A symbolic link is written through to the
+// file it names; the old file's permissions and owner are kept. Until commit succeeds the old
+// file is untouched; a replacement that is not committed is thrown away with the object.
+class FileReplacement
+{
+public:
+    explicit FileReplacement(const std::string &path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    // Creates the new, empty file: 0, or the errno value of the step that failed.
+    int open();
+    // Where to write the new contents (from its start); -1 before open.
+    int fd() const { return m_fd; }
+    // Whether the new file is nameless until commit.
+    bool isUnnamed() const { return m_bUnnamed; }
+    // Brings the contents to the disk and puts the file in place of the old one:
+    // 0, or the errno value of the step that failed (the old file is then untouched).
+    int commit();
+
+private:
+    int openUnnamed();
+    int openNamed();
+    int putUnnamedInPlace();
+    void abandon();
+
+    std::string m_target;
+    std::string m_dir;
+    std::string m_temp;   // the hidden name, while the file has one
+    struct stat m_old{};
+    bool m_bExists = false;
+    bool m_bUnnamed = false;
+    int m_fd = -1;
+};
 
 // Writes a file's whole contents into fd: 0, or the errno value that stopped it.
 using ContentWriter = std::function<int(int fd)>;
 
-// Replaces a file in one step: the new contents go to a temporary file beside the
-// target, reach the disk, and are renamed over the target. A symbolic link is written
-// through to the file it names; the old file's permissions are kept. On failure the old
-// file is untouched and the temporary file is gone.
+// Replaces a file in one step with the parts, through a FileReplacement.
 // Returns 0, or the errno value of the step that failed.
 int writeFileAtomically(const std::string &path, const std::vector<std::string_view> &parts);
 // The same with contents that are made while they are written, never whole in memory.

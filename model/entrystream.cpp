@@ -55,6 +55,23 @@ std::string build(EntryList words)
     return out;
 }
 
+void appendEntry(std::string *out, const CWordItem &item)
+{
+    const auto put = [out](char tag, std::string_view content) {
+        out->push_back(kMark);
+        out->push_back(tag);
+        out->append(content);
+    };
+    put('W', item.word());
+    if (!item.phonetic().empty())
+        put('T', item.phonetic());
+    if (!item.meaning().empty())
+        put('C', item.meaning());
+    const uint16_t lesson = item.GetLesson();
+    const char bytes[] = {char(lesson & 0xFF), char(lesson >> 8)};
+    put('L', std::string_view(bytes, 2));
+}
+
 void scramble(char *data, size_t length, uint8_t key)
 {
     // The key of byte i is (i mod 256) xor key: one 256-byte table laid over the stream

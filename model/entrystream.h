@@ -23,6 +23,9 @@ enum class Field { Word, Phonetic, Meaning, Lesson };
 // The stream of the entries, end mark included.
 std::string build(EntryList words);
 
+// Appends one entry's fields, as build writes them, to out.
+void appendEntry(std::string *out, const CWordItem &item);
+
 // Scrambles or unscrambles in place (the same operation both ways).
 void scramble(char *data, size_t length, uint8_t key);
 

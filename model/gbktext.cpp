@@ -11,6 +11,14 @@ char foldedAscii(char c)
 
 } // namespace
 
+size_t prefixLength(std::string_view text, size_t maxCharacters)
+{
+    size_t at = 0;
+    for (size_t characters = 0; characters < maxCharacters && at < text.size(); ++characters)
+        at += isLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    return at;
+}
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

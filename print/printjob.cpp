@@ -10,6 +10,7 @@
 #include "model/worditem.h"
 #include "platform/resources.h"
 #include "platform/textcodec.h"
+#include "platform/visibletext.h"
 #include "print/pagination.h"
 
 PrintJob::PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed)
@@ -150,6 +151,7 @@ void PrintJob::layoutBody(Page &page, int number) const
     const auto &list = m_library.entries();
     const size_t first = Pagination::firstEntryOf(number, m_nLinesPerPage);
     const size_t end = std::min(entryCount(), first + size_t(m_nLinesPerPage));
+    const int right = m_nPageWidth - s.m_nRightMargin;
     int y = s.m_nTopMargin;
     for (size_t line = first; line < end; ++line) {
         const size_t i = entryAt(line);
@@ -161,24 +163,34 @@ void PrintJob::layoutBody(Page &page, int number) const
         };
         if (s.m_bPrintNumber)
             place(QString::number(i + 1) + QLatin1Char('.'), TextFont, m_nNumberWidth, 10);
-        if (s.m_bPrintWord) {
-            const QString word = TextCodec::fromGbk(item.word());
-            place(word, WordFont, textWidth(WordFont, word), 20);
-        }
+        // A field as wide as its text, but never past the right margin: what is cut off there
+        // ends in "…".
+        const auto placeField = [&](const VisibleText::Start &start, FontRole font, int gap) {
+            const QString text = fitted(start, font, right - x);
+            place(text, font, textWidth(font, text), gap);
+        };
+        const qsizetype most = VisibleText::charactersFor(right - x);
+        if (s.m_bPrintWord)
+            placeField(VisibleText::fromGbk(item.word(), most), WordFont, 20);
         if (s.m_bPrintPhonetic && !item.phonetic().empty()) {
-            const QString symbols = QString::fromStdString(PhoneticSymbols::toSymbols(item.phonetic()));
             place(QStringLiteral("["), TextFont, textWidth(TextFont, QStringLiteral("[")), 0);
-            place(symbols, PhoneticFont, textWidth(PhoneticFont, symbols), 0);
+            placeField(VisibleText::phoneticSymbols(item.phonetic(), most), PhoneticFont, 0);
             place(QStringLiteral("]"), TextFont, textWidth(TextFont, QStringLiteral("]")), 20);
         }
-        if (s.m_bPrintMeaning) {
-            const QString meaning = TextCodec::fromGbk(item.meaning());
-            place(meaning, TextFont, textWidth(TextFont, meaning), 20);
-        }
+        if (s.m_bPrintMeaning)
+            placeField(VisibleText::fromGbk(item.meaning(), most), TextFont, 20);
         if (s.m_bPrintLesson)
             place(QString::number(item.GetLesson()), TextFont, m_nLessonWidth, 0);
         y += s.m_nLineSpacing + m_nPrintLineHeight;
     }
+}
+
+QString PrintJob::fitted(const VisibleText::Start &start, FontRole font, int width) const
+{
+    const QFontMetrics metrics(m_fonts[font], const_cast<QPaintDevice *>(m_device));
+    if (!start.cut && metrics.horizontalAdvance(start.text) <= width)
+        return start.text;
+    return VisibleText::elided(start, metrics, width);
 }
 
 void PrintJob::drawPage(QPainter &painter, int number) const

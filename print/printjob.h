@@ -12,6 +12,10 @@
 #include "print/headertemplate.h"
 #include "print/printsettings.h"
 
+namespace VisibleText {
+struct Start;
+}
+
 class CWordLib;
 class QPaintDevice;
 class QPainter;
@@ -64,6 +68,8 @@ public:
 private:
     int textWidth(FontRole font, const QString &text) const;
     int textHeight(FontRole font, const QString &text) const;
+    // The start of a field as it fits width, with "…" when anything is left out.
+    QString fitted(const VisibleText::Start &start, FontRole font, int width) const;
     void layoutHeader(Page &page, int number) const;
     void layoutFooter(Page &page) const;
     void layoutBody(Page &page, int number) const;

@@ -1,14 +1,17 @@
 #include "print/printoutput.h"
 
+#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
+#include "model/atomicfile.h"
 #include "platform/maker.h"
 #include "platform/printersettings.h"
 #include "platform/textcodec.h"

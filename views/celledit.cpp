@@ -1,9 +1,12 @@
 #include "views/celledit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/messages.h"
@@ -28,6 +31,125 @@ CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view
     });
 }
 
+void CCellEdit::showText(const QString &text)
+{
+    m_wholeText = nullptr;
+    m_before.clear();
+    m_after.clear();
+    setReadOnly(false);
+    setText(text);
+}
+
+void CCellEdit::editText(const QString &text)
+{
+    placePart(text, int(text.size()));
+}
+
+QString CCellEdit::wholeText() const
+{
+    return m_before.isEmpty() && m_after.isEmpty() ? text() : m_before + text() + m_after;
+}
+
+int CCellEdit::wholeCursorPosition() const
+{
+    return int(m_before.size()) + cursorPosition();
+}
+
+void CCellEdit::selectInWhole(int start, int length)
+{
+    placePart(wholeText(), start);
+    setSelection(start - int(m_before.size()), length);
+}
+
+// The line edit gets the part of whole around caret, the rest is kept aside.
+void CCellEdit::placePart(const QString &whole, int caret)
+{
+    m_wholeText = nullptr;
+    setReadOnly(false);
+    if (whole.size() <= kPartCharacters) {
+        m_before.clear();
+        m_after.clear();
+        setText(whole);
+        setCursorPosition(caret);
+        return;
+    }
+    const int begin = std::clamp(caret - kPartCharacters / 2, 0, int(whole.size()) - kPartCharacters);
+    m_before = whole.left(begin);
+    m_after = whole.mid(begin + kPartCharacters);
+    setText(whole.mid(begin, kPartCharacters));
+    setCursorPosition(caret - begin);
+}
+
+// Keys that would leave the edited part move the part instead; false for every other key.
+bool CCellEdit::movePart(QKeyEvent *event)
+{
+    if ((m_before.isEmpty() && m_after.isEmpty()) || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const bool atStart = cursorPosition() == 0 && !hasSelectedText();
+    const bool atEnd = cursorPosition() == text().size() && !hasSelectedText();
+    switch (event->key()) {
+    case Qt::Key_Home:
+        if (m_before.isEmpty())
+            return false;
+        placePart(wholeText(), 0);
+        return true;
+    case Qt::Key_End:
+        if (m_after.isEmpty())
+            return false;
+        placePart(wholeText(), int(m_before.size() + text().size() + m_after.size()));
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+        if (!atStart || m_before.isEmpty())
+            return false;
+        placePart(wholeText(), int(m_before.size()));
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Delete:
+        if (!atEnd || m_after.isEmpty())
+            return false;
+        placePart(wholeText(), int(m_before.size() + text().size()));
+        break;
+    default:
+        return false;
+    }
+    QLineEdit::keyPressEvent(event);
+    return true;
+}
+
+void CCellEdit::showStart(const QString &start, std::function<QString()> wholeText)
+{
+    setReadOnly(true);
+    setText(start);
+    m_wholeText = std::move(wholeText);
+}
+
+void CCellEdit::loadWholeText()
+{
+    if (!m_wholeText)
+        return;
+    const std::function<QString()> load = std::move(m_wholeText);
+    m_wholeText = nullptr;
+    // The start's characters are the field's own, but for the closing "…".
+    const int caret = cursorPosition();
+    const bool atEnd = caret >= text().size() - 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString whole = load();
+    placePart(whole, atEnd ? int(whole.size()) : caret);
+    QApplication::restoreOverrideCursor();
+}
+
+// Keys that move the caret, select or copy leave a long field's start in place.
+bool CCellEdit::onlyLooks(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
+        return true;
+    default:
+        return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll);
+    }
+}
 
 bool CCellEdit::isProgramAccelerator(const QKeyCombination &key) const
 {
@@ -69,6 +191,8 @@ bool CCellEdit::event(QEvent *event)
 
 void CCellEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (!isShowingStart() && movePart(event))
+        return;
     if (handleCellKey(event))
         return;
     // A program key whose command is disabled arrives here: it must not act on the text,
@@ -77,7 +201,16 @@ void CCellEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (!onlyLooks(event))
+        loadWholeText();
     QLineEdit::keyPressEvent(event);
+}
+
+void CCellEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        loadWholeText();
+    QLineEdit::inputMethodEvent(event);
 }
 
 bool CCellEdit::handleCellKey(QKeyEvent *event)

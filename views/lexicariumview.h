@@ -170,6 +170,7 @@ private:
     const CWordItem *entryAt(int row) const;
     void onCellMessage(int message);
     void giveEditorFocus();
+    void placeEditorText(const CWordItem &item, int width);
     bool commitText(int row, int column, const QString &text);
     bool commitPhonetic(int row, const QString &text);
     bool commitLesson(int row, const QString &text);

@@ -1,6 +1,7 @@
 // The in-place editor: placing it, storing its text, and the entry commands that add,
 // insert and delete entries. The entries themselves change only through the document's
 // library editor; what follows from a change is in lexicariumview_notify.cpp.
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <algorithm>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/textcodec.h"
+#include "platform/visibletext.h"
 #include "views/celledit.h"
 #include "views/cellmoves.h"
 #include "views/lexicariumview.h"
@@ -31,6 +33,21 @@ EntryStream::Field fieldOf(int column)
     return fields[column];
 }
 
+std::string_view fieldBytes(const CWordItem &item, int column)
+{
+    return column == 1 ? item.word() : column == 2 ? item.phonetic() : item.meaning();
+}
+
+QString fieldText(const CWordItem &item, int column)
+{
+    switch (column) {
+    case 1: return TextCodec::fromGbk(item.word());
+    case 2: return QString::fromUtf8(PhoneticSymbols::toSymbols(item.phonetic()));
+    case 3: return TextCodec::fromGbk(item.meaning());
+    default: return QString::number(item.GetLesson());
+    }
+}
+
 } // namespace
 
 const CWordItem *CLexicariumView::entryAt(int row) const
@@ -47,19 +64,11 @@ void CLexicariumView::PlaceEditor()
         static const QFont CLexicariumView::*const fonts[] = {
             nullptr, &CLexicariumView::m_fontWord, &CLexicariumView::m_fontPhonetic,
             &CLexicariumView::m_fontText, &CLexicariumView::m_fontText};
-        QString text;
-        switch (m_nCurCol) {
-        case 1: text = TextCodec::fromGbk(item->word()); break;
-        case 2: text = QString::fromUtf8(PhoneticSymbols::toSymbols(item->phonetic())); break;
-        case 3: text = TextCodec::fromGbk(item->meaning()); break;
-        default: text = QString::number(item->GetLesson()); break;
-        }
         const QRect cell = m_grid.cellRect(m_nCurRow, m_nCurCol);
         m_edit->setFont(this->*fonts[m_nCurCol]);
         m_edit->setPhoneticInput(m_nCurCol == 2);
         ensureCellVisible(cell);
-        m_edit->setText(text);
-        m_placedText = text;
+        placeEditorText(*item, cell.width() - 4);
         const QPoint scroll = scrollPosition();
         m_edit->setGeometry(cell.left() - scroll.x() + 2, cell.top() - scroll.y() + 2,
                             cell.width() - 4, m_grid.m_nRowHeight - 4);
@@ -69,6 +78,28 @@ void CLexicariumView::PlaceEditor()
             SendMessage(m_pFindWordDlg, WM_FINDWORD_ENABLE_REPLACE);
     }
     sendPosition();
+}
+
+// A long field shows its start, as the cell does, until the user edits it; the whole text
+// is made only then.
+void CLexicariumView::placeEditorText(const CWordItem &item, int width)
+{
+    const int column = m_nCurCol;
+    if (column == 4 || fieldBytes(item, column).size() <= CCellEdit::kWholeTextBytes) {
+        m_placedText = fieldText(item, column);
+        m_edit->showText(m_placedText);
+        return;
+    }
+    const qsizetype most = VisibleText::charactersFor(width);
+    const VisibleText::Start start = column == 2 ? VisibleText::phoneticSymbols(item.phonetic(), most)
+                                                 : VisibleText::fromGbk(fieldBytes(item, column), most);
+    m_placedText = VisibleText::elided(start, QFontMetrics(m_edit->font()), width);
+    const int row = m_nCurRow;
+    m_edit->showStart(m_placedText, [this, row, column] {
+        const CWordItem *placed = entryAt(row);
+        m_placedText = placed ? fieldText(*placed, column) : QString();
+        return m_placedText;
+    });
 }
 
 // One click and typing works: the editor takes the focus with the caret after the text.
@@ -84,8 +115,11 @@ void CLexicariumView::CommitEdit()
 {
     if (!entryAt(m_nCurRow) || m_nCurCol < 1 || m_nCurCol > 4)
         return;
-    // Unchanged text leaves the field alone, even bytes that do not decode cleanly.
-    const QString text = m_edit->text();
+    // Unchanged text leaves the field alone, even bytes that do not decode cleanly; so does
+    // a long field's start that nobody edited.
+    if (m_edit->isShowingStart())
+        return;
+    const QString text = m_edit->wholeText();
     if (text == m_placedText)
         return;
     if (commitText(m_nCurRow, m_nCurCol, text))

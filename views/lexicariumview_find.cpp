@@ -128,7 +128,8 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
     const CWordItem &item = *list[size_t(match.item)];
     const int start = editorPosition(item, match.field, match.position);
     const int end = editorPosition(item, match.field, match.position + match.length);
-    m_edit->setSelection(start, end - start);
+    m_edit->loadWholeText();
+    m_edit->selectInWhole(start, end - start);
     const TextPosition next = PositionAfter(match, match.length, request.bDown, int(list.size()), notify);
     request.nNextItem = next.item;
     request.nNextField = next.field;
@@ -141,17 +142,18 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
 void CLexicariumView::onFindTextReplace(const QString &replacement)
 {
     const CWordItem *item = entryAt(m_nCurRow);
+    m_edit->loadWholeText();
     m_edit->insert(replacement);
     if (!item || m_nCurCol < 1 || m_nCurCol > 3) {
         m_pDocument->SetModifiedFlag(true);
         SendMessage(m_pFindTextDlg, WM_FINDTEXT_FINDNEXT);
         return;
     }
-    const QString text = m_edit->text();
-    const int caret = m_edit->cursorPosition();
+    const QString text = m_edit->wholeText();
+    const int caret = m_edit->wholeCursorPosition();
     CommitEdit();
     if (m_placedText != text) {
-        m_edit->setText(m_placedText);   // refused, with its message: nothing changes
+        m_edit->editText(m_placedText);   // refused, with its message: nothing changes
         return;
     }
     m_pDocument->SetModifiedFlag(true);

@@ -1,11 +1,11 @@
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "model/phoneticsymbols.h"
 #include "model/worditem.h"
 #include "platform/drawing.h"
-#include "platform/textcodec.h"
+#include "platform/visibletext.h"
 #include "views/lexicariumview.h"
 
 namespace {
@@ -27,6 +27,15 @@ void vLineIn(QPainter &painter, const QRect &clip, int x, int y0, int y1)
 QRect shrunk(const QRect &rect)
 {
     return rect.adjusted(1, 1, -1, -1);
+}
+
+// As much of the field as the cell can show, converted and measured no further.
+QString shownText(const CWordItem &item, int column, const QFontMetrics &metrics, int width)
+{
+    const qsizetype most = VisibleText::charactersFor(width);
+    const VisibleText::Start start = column == 2 ? VisibleText::phoneticSymbols(item.phonetic(), most)
+                                                 : VisibleText::fromGbk(column == 1 ? item.word() : item.meaning(), most);
+    return VisibleText::elided(start, metrics, width);
 }
 
 } // namespace
@@ -111,16 +120,13 @@ void CLexicariumView::drawEntry(QPainter &painter, int row, bool selected)
     Drawing::cellText(painter, m_grid.numberRect(row), QString::number(row), Drawing::AlignCenter);
 
     painter.setPen(selected ? Qt::white : Qt::black);
-    const QString texts[] = {TextCodec::fromGbk(item.word()),
-                             QString::fromUtf8(PhoneticSymbols::toSymbols(item.phonetic())),
-                             TextCodec::fromGbk(item.meaning())};
     const QFont *fonts[] = {&m_fontWord, &m_fontPhonetic, &m_fontText};
     for (int column = 1; column <= 3; ++column) {
         const QRect cell = shrunk(m_grid.cellRect(row, column));
         if (selected)
             painter.fillRect(cell, kSelection);
         painter.setFont(*fonts[column - 1]);
-        Drawing::cellText(painter, cell, texts[column - 1], Drawing::EndEllipsis);
+        Drawing::cellText(painter, cell, shownText(item, column, QFontMetrics(painter.font()), cell.width()), Drawing::AlignLeft);
     }
 
     QRect lesson = m_grid.cellRect(row, 4);

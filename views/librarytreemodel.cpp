@@ -2,6 +2,7 @@
 
 #include "model/worditem.h"
 #include "platform/textcodec.h"
+#include "platform/visibletext.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ std::string groupPrefix(int group)
 QString fromGbk(std::string_view bytes)
 {
     return TextCodec::fromGbk(bytes.data(), qsizetype(bytes.size()));
+}
+
+// A word's label: its start, far wider than the pane, so that a huge word costs no more to
+// measure and draw than a long one.
+QString labelOf(std::string_view word)
+{
+    constexpr qsizetype kLabelCharacters = 256;
+    return VisibleText::fromGbk(word, kLabelCharacters).withEllipsis();
 }
 
 } // namespace
@@ -278,9 +287,9 @@ QString LibraryTreeModel::wordLabel(const CWordItem *item) const
     if (!m_keptLabels.empty()) {
         const auto kept = m_keptLabels.find(item);
         if (kept != m_keptLabels.end())
-            return fromGbk(kept->second);
+            return labelOf(kept->second);
     }
-    return fromGbk(item->word());
+    return labelOf(item->word());
 }
 
 QModelIndex LibraryTreeModel::GetNextNode(const QModelIndex &node) const

@@ -112,3 +112,59 @@ TEST(BwlProgramOutput, WritesThroughDevStdoutIntoAPipe)
 }
 
 } // namespace
+
+namespace {
+
+// An input that never ends: import refuses a device outright, and reads a pipe a piece at a
+// time until it is plain that the input is no library's, or that it holds more than one
+// can. Either way it ends with one line and status 1, within an address space far smaller
+// than the input, and leaves no file behind.
+struct EndlessCase
+{
+    const char *name;
+    const char *input;   // a shell command whose output is the input; empty: /dev/zero itself
+    const char *message;
+};
+
+void PrintTo(const EndlessCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BwlEndlessInput : public testing::TestWithParam<EndlessCase>
+{
+};
+
+TEST_P(BwlEndlessInput, EndsWithAMessageInBoundedMemory)
+{
+    TempDir dir;
+    const EndlessCase &c = GetParam();
+    const std::string out = dir.file("out.bwl");
+    const std::string import = std::string(BWL_EXECUTABLE) + " import " + (*c.input ? "/dev/stdin" : "/dev/zero")
+        + " -o '" + out + "'";
+    const std::string command = *c.input ? std::string(c.input) + " | " + import : import;
+
+    ChildOptions options;
+    options.addressSpaceLimit = rlim_t(768) << 20;
+    const ChildResult result = runChild({"/bin/sh", "-c", command}, options);
+    EXPECT_EQ(result.exitStatus, 1) << result.err;
+    const std::string where = *c.input ? "/dev/stdin" : "/dev/zero";
+    EXPECT_EQ(result.err, "bwl: " + where + c.message + "\n");
+    EXPECT_TRUE(folderSnapshot(dir.path()).empty());
+}
+
+// Lines of 64 KB: the stream passes 2 GiB after some 33,000 of them.
+#define LONG_WORD "$(head -c 65536 /dev/zero | tr '\\0' w)"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BwlEndlessInput,
+    testing::Values(
+        EndlessCase{"DevZero", "", ": is a device, not a file or a pipe; nothing was read"},
+        EndlessCase{"ZerosThroughAPipe", "cat /dev/zero", ":1:1: the file looks like UTF-16; save it as UTF-8"},
+        EndlessCase{"RecordsWithoutEnd",
+                    "{ echo word,phonetic,meaning,lesson; yes \"" LONG_WORD ",,,1\"; }",
+                    ": holds more than a library can: a library file takes at most 2147483647 bytes of "
+                    "entries; nothing was written"}),
+    [](const testing::TestParamInfo<EndlessCase> &info) { return info.param.name; });
+
+} // namespace

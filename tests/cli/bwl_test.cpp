@@ -9,7 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "cli/librarycsv.h"
 #include "cli/support/bwlfixture.h"
+#include "model/worditem.h"
 
 namespace {
 
@@ -580,5 +582,64 @@ TEST(BwlProgram, ShowsHelpAndFailsWithOneLine)
     EXPECT_EQ(runProgram("delete x.bwl", out, err), 2);
     EXPECT_EQ(readBytes(err), "bwl: unknown command 'delete' (see 'bwl --help')\n");
 }
+
+} // namespace
+
+namespace {
+
+// Import reads its input a piece at a time: whatever falls on a piece's edge, the result is
+// what reading the whole text at once gives, the place of a problem included.
+struct PiecesCase
+{
+    const char *name;
+    std::string tail;   // after more than a piece of good records
+};
+
+void PrintTo(const PiecesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BwlImportPieces : public testing::TestWithParam<PiecesCase>
+{
+};
+
+TEST_P(BwlImportPieces, ReadsAsTheWholeTextDoes)
+{
+    std::string csv = "word,phonetic,meaning,lesson\r\n";
+    for (int i = 0; csv.size() < 3'000'000; ++i)
+        csv += "w" + std::to_string(i) + (i % 7 == 0 ? ",,\"two\nlines\",2\r\n" : ",,,1\n");
+    csv += GetParam().tail;
+    TempDir dir;
+    writeBytes(dir.file("in.csv"), csv);
+
+    EntryStream::WordList whole;
+    CsvError problem;
+    const bool readable = LibraryCsv::read(csv, &whole, &problem);
+    const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("out.bwl")});
+    if (!readable) {
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "bwl: " + dir.file("in.csv") + ":" + std::to_string(problem.at.line) + ":"
+                                  + std::to_string(problem.at.column) + ": " + problem.message + "\n");
+        return;
+    }
+    ASSERT_EQ(result.status, 0) << result.err;
+    // Byte for byte the file that saving the whole text's entries makes.
+    CWordLib library;
+    library.Reset();
+    LibraryBuilder(library).add(std::move(whole));
+    library.SetPathName(dir.file("whole.bwl"));
+    ASSERT_GT(library.Save(), 0);
+    EXPECT_TRUE(readBytes(dir.file("out.bwl")) == readBytes(dir.file("whole.bwl")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BwlImportPieces,
+    testing::Values(PiecesCase{"GoodToTheEnd", "last,,,3\n"},
+                    PiecesCase{"BlankLinesAtTheEnd", "last,,,3\n\r\n\n"},
+                    PiecesCase{"ABlankLineInTheMiddle", "\nlast,,,3\n"},
+                    PiecesCase{"ABadLessonFarIn", "x,,,abc\n"},
+                    PiecesCase{"AQuoteLeftOpen", "x,,\"open\n"}),
+    [](const testing::TestParamInfo<PiecesCase> &info) { return info.param.name; });
 
 } // namespace

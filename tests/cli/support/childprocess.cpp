@@ -18,6 +18,11 @@ namespace {
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(126);
     }
+    if (options.addressSpaceLimit != RLIM_INFINITY) {
+        const rlimit limit = {options.addressSpaceLimit, options.addressSpaceLimit};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(126);
+    }
     if (!options.stdoutPath.empty())
         outFd = open(options.stdoutPath.c_str(), O_WRONLY | O_CLOEXEC);
     if (outFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 || dup2(errFd, STDERR_FILENO) < 0)

@@ -9,6 +9,7 @@
 struct ChildOptions
 {
     rlim_t fileSizeLimit = RLIM_INFINITY;   // RLIMIT_FSIZE in bytes
+    rlim_t addressSpaceLimit = RLIM_INFINITY;   // RLIMIT_AS in bytes
     std::string stdoutPath;                 // empty: a pipe that the test reads
 };
 
