@@ -1,5 +1,6 @@
-// The main window with a large library: Select All and delete, with the library tree
-// collapsed as after opening and with every group expanded, and the first click on a word
+// The main window with a large library: Select All and delete, and the insertion of a large
+// paste, with the library tree collapsed as after opening and with every group expanded,
+// and the first click on a word
 // in the tree after opening. The yardsticks are measured in the same iterations: opening
 // the same library in the window; for the expanded tree the same deletion with the tree
 // collapsed; for the first click a later one. Each timing ends with both panes painted, so
@@ -21,6 +22,7 @@
 #include "app/lexicariumapp.h"
 #include "app/mainframe.h"
 #include "model/lexicariumdoc.h"
+#include "model/worditem.h"
 #include "platform/commandids.h"
 #include "views/leftview.h"
 #include "views/librarytreemodel.h"
@@ -99,6 +101,24 @@ public:
         paintPanes();
         const double seconds = secondsSince(start);
         if (!doc()->library().entries().empty())
+            m_ok = false;
+        return seconds;
+    }
+    // The first entry made current and the tree as asked, both panes painted; then the
+    // insertion of the entries after the first one, as a paste there makes it, and a paint
+    // of both panes, whose seconds are returned.
+    double insertAfterFirst(bool expanded, LibraryEditor::Entries entries)
+    {
+        const size_t before = doc()->library().entries().size(), added = entries.size();
+        grid()->SelectItem(1);
+        if (expanded)
+            tree()->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+        paintPanes();
+        const Clock::time_point start = Clock::now();
+        doc()->editor().insertEntries(1, std::move(entries));
+        paintPanes();
+        const double seconds = secondsSince(start);
+        if (doc()->library().entries().size() != before + added)
             m_ok = false;
         return seconds;
     }
@@ -182,6 +202,46 @@ BENCHMARK(BM_SelectAllDeleteExpanded)
     ->ArgName("entries")
     ->UseManualTime()
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// Entries for a paste, spread over every group like the library's.
+LibraryEditor::Entries pastedEntries(int count)
+{
+    LibraryEditor::Entries entries;
+    entries.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        entries.push_back(std::make_unique<CWordItem>());
+        entries.back()->SetItem(spreadWord(i) + "p", "", "\xB4\xCA", 1);
+    }
+    return entries;
+}
+
+// Time: inserting 100,000 entries after the first entry of a 1M library, as pasting them
+// there does, with every group of the tree expanded. vs_collapsed: over the same insertion
+// with the tree collapsed, in the same iterations.
+void BM_PasteExpanded(benchmark::State &state)
+{
+    const QString path = libraryFile(int(state.range(0)));
+    Window window(path);
+    double collapsed = 0, expanded = 0;
+    for (auto _ : state) {
+        window.reopen(path);
+        collapsed += window.insertAfterFirst(false, pastedEntries(int(state.range(1))));
+        window.reopen(path);
+        const double seconds = window.insertAfterFirst(true, pastedEntries(int(state.range(1))));
+        expanded += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (!window.ok())
+        state.SkipWithError("the library did not open, or the entries were not inserted");
+    state.counters["collapsed_ms"] = 1000 * collapsed / double(state.iterations());
+    state.counters["vs_collapsed"] = expanded / collapsed;
+}
+BENCHMARK(BM_PasteExpanded)
+    ->Args({1'000'000, 100'000})
+    ->ArgNames({"entries", "pasted"})
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 // Time: the first click on a word in the tree after opening. vs_later: over a click on
