@@ -159,6 +159,10 @@ void LibraryTreeModel::carryOutChanges()
         m_bDeferring = false;
         return;
     }
+    if (removed == 0) {
+        insertPendingNodes(added);
+        return;
+    }
     QList<QPersistentModelIndex> parents;
     for (int g = 0; g < kGroupCount; ++g) {
         if (touched & (1u << g))
@@ -183,6 +187,27 @@ void LibraryTreeModel::movePersistentIndexesPastMarked()
     for (const QModelIndex &index : before)
         after << afterRemovingMarked(index);
     changePersistentIndexList(before, after);
+}
+
+// Nodes that only arrive join the ends of their groups, one insertion of rows per group,
+// which a view takes in without laying out the rows it already shows.
+void LibraryTreeModel::insertPendingNodes(uint32_t groups)
+{
+    m_bDeferring = false;
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (!(groups & (1u << g)))
+            continue;
+        const GroupNodes &added = m_added.group(g);
+        GroupNodes &nodes = m_groups[size_t(g)];
+        const int first = int(nodes.size());
+        beginInsertRows(groupIndex(g), first, first + int(added.size()) - 1);
+        nodes.reserve(nodes.size() + added.size());
+        for (size_t row = 0; row < added.size(); ++row)
+            nodes.append(added.item(row), added.place(row));
+        endInsertRows();
+        relabelGroup(g);
+    }
+    m_added.clear();
 }
 
 void LibraryTreeModel::appendPendingNodes(uint32_t groups)

@@ -94,6 +94,7 @@ private:
     void relabelGroup(int group);
     void removeMarkedNodes(uint32_t groups);
     void appendPendingNodes(uint32_t groups);
+    void insertPendingNodes(uint32_t groups);
     void movePersistentIndexesPastMarked();
     QModelIndex afterRemovingMarked(const QModelIndex &index) const;
     bool removalsPending() const { return !m_pending.empty(); }

@@ -826,8 +826,9 @@ std::string spreadWord(int i, const char *suffix = "")
 } // namespace
 
 // The grid and the tree hear the library's changes in the order they were made, each for
-// itself: whichever pane comes first, a bulk deletion and a bulk insertion change the tree
-// once each, to the same nodes, collapsed or expanded.
+// itself: whichever pane comes first, a bulk deletion changes the tree in one change of
+// layout and a bulk insertion in one insertion of rows per group, to the same nodes,
+// collapsed or expanded.
 TEST(PanesInEitherOrder, BulkChangesGiveTheSameTreeInOneLayoutChange)
 {
     constexpr int kEntries = 60'000;
@@ -866,7 +867,8 @@ TEST(PanesInEitherOrder, BulkChangesGiveTheSameTreeInOneLayoutChange)
                 added.back()->SetWord(spreadWord(i, "n"));
             }
             doc.editor().insertEntries(100, std::move(added));
-            EXPECT_EQ(changes.take(), "inserted 0, removed 0, layout 1, reset 0");
+            // Nodes that only arrive go in as one insertion of rows per group.
+            EXPECT_EQ(changes.take(), "inserted 27, removed 0, layout 0, reset 0");
             const std::string afterInsert = dump(*tree);
             EXPECT_FALSE(tree->treeModel()->changesDeferred());
             EXPECT_EQ(grid->rowCount(), kEntries / 2 + kEntries + 1);
