@@ -104,8 +104,8 @@ void CMainFrame::createClient()
     m_wndSplitter = new QSplitter(Qt::Horizontal, this);
     m_wndSplitter->setObjectName(QStringLiteral("splitter"));
     m_wndSplitter->setChildrenCollapsible(false);
-    // The tree first: it observes the library editor before the word list does, so it
-    // hears that a deletion begins before the word list sends it a message per entry.
+    // The tree on the left; each pane hears the library's changes from the library editor
+    // for itself, so the order in which they are made does not matter.
     m_wndSplitter->addWidget(new CLeftView(m_doc));
     m_wndSplitter->addWidget(new CLexicariumView(m_doc));
     m_wndSplitter->setStretchFactor(1, 1);
