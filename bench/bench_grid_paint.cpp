@@ -89,6 +89,7 @@ void BM_StartupToFirstPaint(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("large.bwl"));
     CLexicariumDoc &doc = library(int(state.range(0)));
     CWordLib file;
+    file.Reset();
     addVocabulary(LibraryBuilder(file), int(state.range(0)));
     file.SetPathName(path.toStdString());
     if (file.Save() < 0)

@@ -37,7 +37,7 @@ public:
     int messages = 0;
 };
 
-void expectSameEntries(const EntryStream::WordList &got, const EntryStream::WordList &expected,
+void expectSameEntries(EntryList got, EntryList expected,
                        const char *what)
 {
     const std::string difference = FuzzSupport::entryDifference(got, expected);
@@ -60,16 +60,16 @@ Command run(Run command, const std::vector<std::string> &args)
     return {status, out.str(), err.str()};
 }
 
-EntryStream::WordList loadLibrary(const std::string &path)
+std::unique_ptr<CWordLib> loadLibrary(const std::string &path)
 {
-    CWordLib library;
+    auto library = std::make_unique<CWordLib>();
     CountingFeedback feedback;
-    library.SetFeedback(&feedback);
-    library.SetPathName(path);
-    if (library.Load() < 0 || feedback.messages != 0)
+    library->SetFeedback(&feedback);
+    library->SetPathName(path);
+    if (library->Load() < 0 || feedback.messages != 0)
         fail("the imported library does not load cleanly");
-    library.SetFeedback(nullptr);
-    return std::move(library.entries());
+    library->SetFeedback(nullptr);
+    return library;
 }
 
 // The CSV that export writes must import to the entries exported.
@@ -103,7 +103,7 @@ void checkImport(const uint8_t *data, size_t size)
     }
     if (imported.status != 0)
         fail("a CSV that parses does not import: " + imported.err);
-    expectSameEntries(loadLibrary(library.path()), parsed, "imported and loaded");
+    expectSameEntries(loadLibrary(library.path())->entries(), parsed, "imported and loaded");
     checkExport(library.path(), parsed);
 }
 

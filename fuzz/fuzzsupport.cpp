@@ -59,7 +59,7 @@ void ScratchFile::write(const uint8_t *data, size_t size) const
         fail("fuzzsupport", "cannot write " + m_path);
 }
 
-std::string entryDifference(const EntryStream::WordList &a, const EntryStream::WordList &b)
+std::string entryDifference(EntryList a, EntryList b)
 {
     if (a.size() != b.size())
         return std::to_string(a.size()) + " entries against " + std::to_string(b.size());

@@ -30,6 +30,6 @@ private:
 };
 
 // The first difference between two entry lists, or empty when they are the same.
-std::string entryDifference(const EntryStream::WordList &a, const EntryStream::WordList &b);
+std::string entryDifference(EntryList a, EntryList b);
 
 } // namespace FuzzSupport

@@ -74,7 +74,7 @@ bool saveWithHeader(CWordLib &lib, const std::string &name, Edit edit)
     std::string bytes = readFile(pathOf(name));
     if (!lib.ReadHeader())
         return false;
-    edit(lib.header());
+    edit(LibraryBuilder(lib).header());
     lib.WriteHeader(reinterpret_cast<uint8_t *>(bytes.data()));
     return writeFile(pathOf(name), bytes);
 }
@@ -118,7 +118,7 @@ std::string blockOf(const CWordLib &lib)
 {
     std::vector<const CWordItem *> items;
     for (const auto &item : lib.entries())
-        items.push_back(item.get());
+        items.push_back(item);
     return ClipboardBlock::build(items);
 }
 
