@@ -87,7 +87,6 @@ void BM_StartupToFirstPaint(benchmark::State &state)
 {
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.bwl"));
-    CLexicariumDoc &doc = library(int(state.range(0)));
     CWordLib file;
     file.Reset();
     addVocabulary(LibraryBuilder(file), int(state.range(0)));
