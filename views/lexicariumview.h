@@ -180,7 +180,6 @@ private:
     bool accepted(LibraryEditor::Result result, int column);
     void refuse(const QString &text);
     void finishDeletion(int row);
-    void OnLibraryInfo();
     // Find and go-to
     void OnFindWord();
     void OnFindText();
