@@ -54,6 +54,8 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { onFocusChanged(now); });
     connect(rightPane(), &CLexicariumView::commandStateChanged, this, &CMainFrame::updateCommands);
+    // The tree shows the word list's current entry as its current node.
+    connect(rightPane(), &CLexicariumView::currentEntryChanged, leftPane(), &CLeftView::followEntry);
     // Paste is offered while the clipboard holds something to paste, whoever put it there.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::updateCommands);
     rightPane()->setHandOverQuery([this] { return takeHandOver(); });
@@ -169,7 +171,6 @@ void CMainFrame::handleFrameMessage(int message, quintptr wParam, quintptr lPara
         break;
     case WM_STATUS_POSITION:
         m_statusPanes->setPosition(valueAt(lParam), valueAt(wParam));
-        leftPane()->followEntry(valueAt(lParam));
         break;
     case WM_STATUS_SELECTED:
         m_statusPanes->setSelected(valueAt(lParam));

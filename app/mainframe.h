@@ -77,6 +77,7 @@ private:
     bool onFileSave();
     bool onFileSaveAs();
     QString suggestedNewPath() const;
+    void onLibraryInfo();
     void onHelpUsage();
     void onHelpHomepage();
     void onHelpEmail();

@@ -14,6 +14,7 @@
 #include "app/aboutdlg.h"
 #include "app/commandactions.h"
 #include "app/helpwindow.h"
+#include "app/libinfodlg.h"
 #include "platform/commandids.h"
 #include "app/recentfilelist.h"
 #include "model/lexicariumdoc.h"
@@ -104,8 +105,8 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_HELP_HOMEPAGE: onHelpHomepage(); return true;
     case ID_HELP_EMAIL: onHelpEmail(); return true;
     case ID_APP_ABOUT: CAboutDlg(this).exec(); return true;
+    case ID_LIBRARY_INFO: onLibraryInfo(); return true;
     // These reach the frame only while another pane is active; the word list handles them.
-    case ID_LIBRARY_INFO:
     case ID_FIND_WORD:
     case ID_FIND_TEXT:
     case ID_GOTO_WORD: rightPane()->onCommand(id); return true;
@@ -113,6 +114,16 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_PREV_PANE: movePaneFocus(-1); return true;
     default: return false;
     }
+}
+
+// The library's header is edited in its dialog and stored through the library editor,
+// which marks the document modified and tells the tree of a new name.
+void CMainFrame::onLibraryInfo()
+{
+    const int entries = int(m_doc->library().entries().size());
+    CLibInfoDlg dlg(m_doc->library().header(), entries, rightPane());
+    if (dlg.exec() == QDialog::Accepted)
+        m_doc->editor().setHeader(dlg.header());
 }
 
 // Asks whether to save a modified library; false when the user cancels or saving fails.

@@ -25,6 +25,7 @@
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
 #include "model/worditem.h"
+#include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "views/leftview.h"
@@ -255,7 +256,7 @@ void BM_TreeShareOfDeletion(benchmark::State &state)
         paint(tree->viewport());
         build += secondsBetween(buildStart, Clock::now());
         if (state.range(1))
-            tree->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+            tree->onCommand(ID_TREE_EXPAND_ALL);
         paint(tree->viewport());
         doc.editor().removeEntries(all);
         const Clock::time_point paintStart = Clock::now();
@@ -293,7 +294,7 @@ void BM_TreeMemory(benchmark::State &state)
         auto tree = openTree(doc);
         tree->OnInitialUpdate();
         if (state.range(1))
-            tree->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+            tree->onCommand(ID_TREE_EXPAND_ALL);
         tree->setCurrentIndex(nodeNearTheEnd(*tree, doc));
         paint(tree->viewport());
         rss = double(residentBytes() - rssBefore) / entries;

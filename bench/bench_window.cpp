@@ -93,7 +93,7 @@ public:
     {
         grid()->SelectItem(1);
         if (expanded)
-            tree()->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+            tree()->onCommand(ID_TREE_EXPAND_ALL);
         grid()->onCommand(ID_EDIT_SELECT_ALL);
         paintPanes();
         const Clock::time_point start = Clock::now();

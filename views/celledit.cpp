@@ -1,7 +1,6 @@
 #include "views/celledit.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QInputMethodEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <limits>
 
 #include "platform/messages.h"
+#include "platform/waitcursorscope.h"
 #include "ui/phonetictyping.h"
 #include "views/wordclipboard.h"
 
@@ -133,10 +133,9 @@ void CCellEdit::loadWholeText()
     // The start's characters are the field's own, but for the closing "…".
     const int caret = cursorPosition();
     const bool atEnd = caret >= text().size() - 1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursorScope wait;
     const QString whole = load();
     placePart(whole, atEnd ? int(whole.size()) : caret);
-    QApplication::restoreOverrideCursor();
 }
 
 // Keys that move the caret, select or copy leave a long field's start in place.

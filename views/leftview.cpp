@@ -10,6 +10,7 @@
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "views/entrypositions.h"
+#include "views/entryrows.h"
 #include "views/librarytreemodel.h"
 
 namespace {
@@ -21,12 +22,12 @@ struct ContextItem
 };
 
 const ContextItem kContextItems[] = {
-    {CLeftView::ID_TREE_ADD_WORD, "添加单词"},
-    {CLeftView::ID_TREE_DELETE_WORD, "删除单词"},
-    {CLeftView::ID_TREE_EDIT_WORD, "编辑单词"},
+    {ID_TREE_ADD_WORD, "添加单词"},
+    {ID_TREE_DELETE_WORD, "删除单词"},
+    {ID_TREE_EDIT_WORD, "编辑单词"},
     {0, nullptr},
-    {CLeftView::ID_TREE_COLLAPSE_ALL, "全部关闭"},
-    {CLeftView::ID_TREE_EXPAND_ALL, "全部展开"},
+    {ID_TREE_COLLAPSE_ALL, "全部关闭"},
+    {ID_TREE_EXPAND_ALL, "全部展开"},
 };
 
 } // namespace
@@ -95,7 +96,7 @@ bool CLeftView::RemoveWordNode(const CWordItem *item)
 
 void CLeftView::followEntry(int row)
 {
-    const CWordItem *item = entryAt(row - 1);
+    const CWordItem *item = entryAt(EntryRows::positionOf(row));
     // Moving between the fields of one entry is the common case; it needs no search.
     if (item && m_model->nodeData(currentIndex()).m_pItem == item
         && selectionModel()->isSelected(currentIndex()))
@@ -132,7 +133,7 @@ int CLeftView::positionOf(const QModelIndex &node)
     const int index = EntryPositions::indexNear(m_doc->library().entries(), item, m_model->placeOf(node));
     if (index >= 0)
         m_model->setPlace(node, index);
-    return index + 1;
+    return EntryRows::rowOf(index);
 }
 
 void CLeftView::operationAboutToBegin()

@@ -21,14 +21,6 @@ class CLeftView : public QTreeView, public CDocumentView, public CommandTarget, 
     Q_OBJECT
 
 public:
-    enum Command {
-        ID_TREE_ADD_WORD = 32789,
-        ID_TREE_DELETE_WORD = 32790,
-        ID_TREE_EDIT_WORD = 32791,
-        ID_TREE_COLLAPSE_ALL = 32792,
-        ID_TREE_EXPAND_ALL = 32793,
-    };
-
     explicit CLeftView(CLexicariumDoc *doc, QWidget *parent = nullptr);
     ~CLeftView() override;
 

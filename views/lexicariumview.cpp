@@ -50,16 +50,8 @@ void CLexicariumView::OnInitialUpdate()
     verticalScrollBar()->setValue(0);
     m_bDragging = false;
     m_dragSnapshot = QPixmap();
-    m_selection.clear();
-    m_nCurRow = m_nCurCol = 0;
-    hideEditor();
-    m_bEditing = false;
-    if (m_pFindWordDlg)
-        SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
     m_printSettings = PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
-    SendMessage(mainMessageWindow(), WM_STATUS_POSITION, &m_nCurCol, &m_nCurRow);
-    int selected = m_selection.size();
-    SendMessage(mainMessageWindow(), WM_STATUS_SELECTED, nullptr, &selected);
+    dropCurrentCell();
     sendTotal();
     viewport()->update();
     emit commandStateChanged();

@@ -99,6 +99,9 @@ public:
 signals:
     // The enabled state of the commands that act on the grid may have changed.
     void commandStateChanged();
+    // The current cell was set or dropped: row is the current entry's 1-based row, 0 for
+    // none. Sent also when the row stays and only the column moved.
+    void currentEntryChanged(int row);
 
 protected:
     bool event(QEvent *event) override;
@@ -177,7 +180,6 @@ private:
     bool accepted(LibraryEditor::Result result, int column);
     void refuse(const QString &text);
     void finishDeletion(int row);
-    void OnLibraryInfo();
     // Find and go-to
     void OnFindWord();
     void OnFindText();

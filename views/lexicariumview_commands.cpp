@@ -24,7 +24,6 @@ bool CLexicariumView::handlesCommand(int id) const
     case ID_FIND_TEXT:
     case ID_FIND_WORD:
     case ID_GOTO_WORD:
-    case ID_LIBRARY_INFO:
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
     case ID_FILE_PAGE_SETUP:
@@ -47,7 +46,6 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
     case ID_FILE_PAGE_SETUP:
-    case ID_LIBRARY_INFO:
     case ID_FIND_TEXT:
     case ID_FIND_WORD:
     case ID_GOTO_WORD: return true;
@@ -68,7 +66,6 @@ void CLexicariumView::onCommand(int id)
     case ID_FILE_PRINT: OnFilePrint(); break;
     case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
     case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;
-    case ID_LIBRARY_INFO: OnLibraryInfo(); break;
     case ID_FIND_WORD: OnFindWord(); break;
     case ID_FIND_TEXT: OnFindText(); break;
     case ID_GOTO_WORD: OnGoTo(); break;

@@ -15,6 +15,7 @@
 #include "platform/visibletext.h"
 #include "views/celledit.h"
 #include "views/cellmoves.h"
+#include "views/entryrows.h"
 #include "views/lexicariumview.h"
 
 namespace {
@@ -52,7 +53,7 @@ QString fieldText(const CWordItem &item, int column)
 
 const CWordItem *CLexicariumView::entryAt(int row) const
 {
-    return m_pDocument->library().entries().find(row - 1LL);
+    return m_pDocument->library().entries().find(EntryRows::positionOf(row));
 }
 
 void CLexicariumView::PlaceEditor()
@@ -140,7 +141,7 @@ bool CLexicariumView::commitText(int row, int column, const QString &text)
                    .arg(fieldCaption(column)));
         return false;
     }
-    return accepted(m_pDocument->editor().setText(row - 1, fieldOf(column), bytes), column);
+    return accepted(m_pDocument->editor().setText(EntryRows::positionOf(row), fieldOf(column), bytes), column);
 }
 
 // The symbols become codes; what still shows as it did keeps its bytes.
@@ -153,7 +154,7 @@ bool CLexicariumView::commitPhonetic(int row, const QString &text)
                    .arg(QString::fromStdString(PhoneticSymbols::describe(refusal.character))));
         return false;
     }
-    return accepted(m_pDocument->editor().setText(row - 1, EntryStream::Field::Phonetic, codes), 2);
+    return accepted(m_pDocument->editor().setText(EntryRows::positionOf(row), EntryStream::Field::Phonetic, codes), 2);
 }
 
 bool CLexicariumView::commitLesson(int row, const QString &text)
@@ -163,7 +164,7 @@ bool CLexicariumView::commitLesson(int row, const QString &text)
         refuse(QStringLiteral("数据无效！"));
         return false;
     }
-    if (m_pDocument->editor().setLesson(row - 1, value) == LibraryEditor::Result::LessonNotStorable) {
+    if (m_pDocument->editor().setLesson(EntryRows::positionOf(row), value) == LibraryEditor::Result::LessonNotStorable) {
         refuse(QStringLiteral("课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的课号没有改变。")
                    .arg(value));
         return false;
@@ -198,7 +199,7 @@ void CLexicariumView::InsertItem(Where where)
     m_pDocument->editor().insertBlankEntry(index);
 
     m_nCurCol = 1;
-    m_nCurRow = index + 1;
+    m_nCurRow = EntryRows::rowOf(index);
     ClearSelection(true);
     setSingleSelection(m_nCurRow);
     sendSelectionCount();
@@ -221,7 +222,7 @@ void CLexicariumView::DeleteSelection()
     int lastRow = 0;
     for (int row : m_selection.ascending()) {
         if (entryAt(row)) {
-            positions.push_back(row - 1);
+            positions.push_back(EntryRows::positionOf(row));
             lastRow = std::max(lastRow, row);
         }
     }
@@ -235,11 +236,11 @@ void CLexicariumView::DeleteSelection()
 
 void CLexicariumView::DeleteItemAt(int index)
 {
-    if (!entryAt(index + 1))
+    if (!entryAt(EntryRows::rowOf(index)))
         return;
     m_pDocument->editor().removeEntries({index});
     // The entry that was current stays current, one row up; the editor's text is dropped.
-    finishDeletion(std::min(index + 1, entryCount()));
+    finishDeletion(std::min(EntryRows::rowOf(index), entryCount()));
 }
 
 // After entries were taken out: row becomes the current and only selected entry with the

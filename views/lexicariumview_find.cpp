@@ -1,7 +1,6 @@
 // Finding from the grid: the Find Word and Find Text dialogs' requests, and go-to from the
 // quick-find box. Every change goes through the library editor, as in-place editing does.
 #include <QApplication>
-#include <QGuiApplication>
 
 #include "find/finditem.h"
 #include "find/findtextdlg.h"
@@ -13,18 +12,12 @@
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/textcodec.h"
+#include "platform/waitcursorscope.h"
 #include "views/celledit.h"
+#include "views/entryrows.h"
 #include "views/lexicariumview.h"
 
 namespace {
-
-// The wait cursor while a search walks a large library.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 template <class Dialog>
 void openModeless(QObject *&open, QWidget *owner)
@@ -62,7 +55,7 @@ void CLexicariumView::OnFindText()
 
 int CLexicariumView::findEntry(const CWordItem &pattern, int mask) const
 {
-    const WaitCursor wait;
+    const WaitCursorScope wait;
     return FindItem(m_pDocument->library().entries(), pattern, mask);
 }
 
@@ -71,7 +64,7 @@ void CLexicariumView::onFindWordFind(const CWordItem &pattern)
     CommitEdit();
     const int index = findEntry(pattern, FindMaskOf(pattern));
     if (index >= 0)
-        selectCell(index + 1, 1);
+        selectCell(EntryRows::rowOf(index), 1);
     else
         dropCurrentCell();
 }
@@ -83,7 +76,7 @@ void CLexicariumView::onFindWordReplace(const CWordItem &values)
     const CWordItem *item = entryAt(m_nCurRow);
     if (!item)
         return;
-    const LibraryEditor::Result result = m_pDocument->editor().setEntry(m_nCurRow - 1, values);
+    const LibraryEditor::Result result = m_pDocument->editor().setEntry(EntryRows::positionOf(m_nCurRow), values);
     if (result == LibraryEditor::Result::TextNotStorable) {
         refuse(QStringLiteral("替换的内容中不能含有字符“$”，词库文件无法保存这个字符。原来的单词没有改变。"));
         return;
@@ -114,7 +107,7 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
     TextMatch match;
     bool found;
     {
-        const WaitCursor wait;
+        const WaitCursorScope wait;
         found = SearchText(list, query, request.bDown, {request.nItem, request.nField, size_t(std::max(0, request.nOffset))},
                            &match, notify);
     }
@@ -124,7 +117,7 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
                          QMessageBox::Information);
         return;
     }
-    selectCell(match.item + 1, match.field);
+    selectCell(EntryRows::rowOf(match.item), match.field);
     const CWordItem &item = *list[size_t(match.item)];
     const int start = editorPosition(item, match.field, match.position);
     const int end = editorPosition(item, match.field, match.position + match.length);
@@ -163,7 +156,7 @@ void CLexicariumView::onFindTextReplace(const QString &replacement)
     else
         TextCodec::toGbk(text.left(caret), &stored);
     FindTextInfo after;
-    after.nNextItem = m_nCurRow - 1;
+    after.nNextItem = EntryRows::positionOf(m_nCurRow);
     after.nNextField = m_nCurCol;
     after.nNextOffset = int(stored.size());
     SendMessage(m_pFindTextDlg, WM_FINDTEXT_NEXTPOS, nullptr, &after);
@@ -180,6 +173,6 @@ void CLexicariumView::OnGoTo()
         dropCurrentCell();
         return;
     }
-    selectCell(index + 1, 1);
+    selectCell(EntryRows::rowOf(index), 1);
     SendMessage(mainMessageWindow(), WM_QUICKFIND_REMEMBER);
 }

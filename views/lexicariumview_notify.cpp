@@ -2,6 +2,7 @@
 // picture in step and reports the total. The library tree hears of the same changes from
 // the library editor itself.
 #include "platform/messages.h"
+#include "views/entryrows.h"
 #include "views/lexicariumview.h"
 
 void CLexicariumView::entriesInserted(int, int)
@@ -16,7 +17,7 @@ void CLexicariumView::entriesRemoved(const std::vector<int> &)
 
 void CLexicariumView::entryChanged(int position)
 {
-    viewport()->update(viewportRowRect(position + 1));
+    viewport()->update(viewportRowRect(EntryRows::rowOf(position)));
 }
 
 void CLexicariumView::sendTotal()

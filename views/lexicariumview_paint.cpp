@@ -6,6 +6,7 @@
 #include "model/worditem.h"
 #include "platform/drawing.h"
 #include "platform/visibletext.h"
+#include "views/entryrows.h"
 #include "views/lexicariumview.h"
 
 namespace {
@@ -114,7 +115,7 @@ void CLexicariumView::drawHeader(QPainter &painter)
 
 void CLexicariumView::drawEntry(QPainter &painter, int row, bool selected)
 {
-    const CWordItem &item = *m_pDocument->library().entries()[size_t(row - 1)];
+    const CWordItem &item = *m_pDocument->library().entries()[size_t(EntryRows::positionOf(row))];
     painter.setPen(Qt::black);
     painter.setFont(m_fontText);
     Drawing::cellText(painter, m_grid.numberRect(row), QString::number(row), Drawing::AlignCenter);

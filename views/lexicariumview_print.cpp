@@ -4,13 +4,14 @@
 #include "platform/messagebox.h"
 #include "print/libraryprinting.h"
 #include "print/pagesetupsheet.h"
+#include "views/entryrows.h"
 #include "views/lexicariumview.h"
 
 std::vector<size_t> CLexicariumView::selectedPositions() const
 {
     std::vector<size_t> positions;
     positions.reserve(size_t(m_selection.size()));
-    m_selection.forEach([&positions](int row) { positions.push_back(size_t(row - 1)); });
+    m_selection.forEach([&positions](int row) { positions.push_back(size_t(EntryRows::positionOf(row))); });
     return positions;
 }
 

@@ -185,6 +185,7 @@ void CLexicariumView::ensureCellVisible(const QRect &cell)
 void CLexicariumView::sendPosition()
 {
     SendMessage(mainMessageWindow(), WM_STATUS_POSITION, &m_nCurCol, &m_nCurRow);
+    emit currentEntryChanged(m_nCurRow);
     emit commandStateChanged();
 }
 

@@ -479,7 +479,7 @@ protected:
         start({makeLibrary(QStringLiteral("tree.bwl"), words)});
         ASSERT_TRUE(started);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame()));
-        tree()->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+        tree()->onCommand(ID_TREE_EXPAND_ALL);
     }
     CLeftView *tree() const { return frame()->leftPane(); }
     CLexicariumView *grid() const { return frame()->rightPane(); }
@@ -534,7 +534,7 @@ TEST_F(TreeInFrameTest, EditingFromTheTreePutsTheFocusInTheGridsEditor)
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
     QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, centreOf(tree(), node(QStringLiteral("avocado"))));
     EXPECT_EQ(QApplication::focusWidget(), tree());
-    tree()->onCommand(CLeftView::ID_TREE_EDIT_WORD);
+    tree()->onCommand(ID_TREE_EDIT_WORD);
     EXPECT_EQ(gridState(), "row 3 col 1 editing avocado");
     EXPECT_EQ(QApplication::focusWidget(), grid()->cellEditor());
 }
@@ -550,7 +550,7 @@ TEST_F(TreeInFrameTest, DeletingFromTheMenuDeletesTheSelectedNodesEntry)
     QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, avocado);
     EXPECT_EQ(useContextMenu(tree(), avocado, QStringLiteral("删除单词")),
               "添加单词|删除单词(off)|编辑单词(off)|-|全部关闭|全部展开");
-    tree()->onCommand(CLeftView::ID_TREE_DELETE_WORD);
+    tree()->onCommand(ID_TREE_DELETE_WORD);
     EXPECT_EQ(words(), "bee apple avocado");
 
     QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, centreOf(tree(), node(QStringLiteral("apple"))));
@@ -707,7 +707,7 @@ TEST_F(TreeInFrameTest, ADeletionChangesTheTreeOnceWhenItEnds)
         std::string currentAfter;       // its label, or "" for none
     };
     const auto collapsed = [](CLeftView *t) { t->collapseAll(); };
-    const auto expanded = [](CLeftView *t) { t->onCommand(CLeftView::ID_TREE_EXPAND_ALL); };
+    const auto expanded = [](CLeftView *t) { t->onCommand(ID_TREE_EXPAND_ALL); };
     const auto onlyA = [this](CLeftView *t) { t->collapseAll(); t->expand(t->treeModel()->rootIndex()); t->expand(node(QStringLiteral("A"))); };
     const Case cases[] = {
         {"every entry, collapsed", collapsed, nullptr, {0, 1, 2, 3, 4, 5, 6, 7}, "", "新", ""},
@@ -851,7 +851,7 @@ TEST(PanesInEitherOrder, BulkChangesGiveTheSameTreeInOneLayoutChange)
             tree->resize(240, 600);
             tree->show();
             if (expanded)
-                tree->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+                tree->onCommand(ID_TREE_EXPAND_ALL);
             ModelSignals changes(tree->treeModel());
 
             std::vector<int> everyOther;

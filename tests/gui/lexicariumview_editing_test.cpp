@@ -291,6 +291,23 @@ TEST(GridEditing, DroppingTheCurrentCellReportsPositionThenSelection)
     }
 }
 
+// What the library tree follows: the current entry's row whenever the current cell is set
+// or dropped, by the grid's own signal and not by the status report.
+TEST(GridEditing, CurrentEntryChangedNamesTheCurrentRow)
+{
+    GridHarness h;
+    h.open(numbered(4));
+    std::vector<int> rows;
+    QObject::connect(h.view.get(), &CLexicariumView::currentEntryChanged, [&rows](int row) { rows.push_back(row); });
+    const struct { const char *step; int row; } cases[] = {{"click 3 2", 3}, {"click 1 4", 1}, {"header", 0}};
+    for (const auto &c : cases) {
+        rows.clear();
+        h.run(c.step);
+        ASSERT_FALSE(rows.empty()) << c.step;
+        EXPECT_EQ(rows.back(), c.row) << c.step;
+    }
+}
+
 TEST(GridEditing, EntryCommandsRenumberTheEntriesAndMoveTheCurrentCell)
 {
     const ScriptCase cases[] = {

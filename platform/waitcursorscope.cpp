@@ -1,0 +1,14 @@
+#include "platform/waitcursorscope.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+WaitCursorScope::WaitCursorScope()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursorScope::~WaitCursorScope()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
