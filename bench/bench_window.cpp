@@ -112,7 +112,7 @@ public:
         const size_t before = doc()->library().entries().size(), added = entries.size();
         grid()->SelectItem(1);
         if (expanded)
-            tree()->onCommand(CLeftView::ID_TREE_EXPAND_ALL);
+            tree()->onCommand(ID_TREE_EXPAND_ALL);
         paintPanes();
         const Clock::time_point start = Clock::now();
         doc()->editor().insertEntries(1, std::move(entries));
