@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/linepasteguard.h"
 #include "platform/messages.h"
+#include "platform/pastedtext.h"
 #include "ui/phonetictyping.h"
 #include "views/wordclipboard.h"
 
@@ -25,6 +27,7 @@ CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view
     setContextMenuPolicy(Qt::NoContextMenu);
     setGeometry(0, 0, 100, 25);
     hide();
+    LinePasteGuard::guard(this);
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (m_bPhonetic)
             PhoneticTyping::showTypedCodesAsSymbols(*this);
@@ -165,7 +168,10 @@ bool CCellEdit::leavesKeyToProgram(const QKeyEvent *key) const
 {
     if (!isProgramAccelerator(key->keyCombination()))
         return false;
-    return !(key->matches(QKeySequence::Paste) && WordClipboard::offersOnlyText());
+    // Rows of text, as a spreadsheet copies them, are entries: Paste puts them in after the
+    // current one.
+    return !(key->matches(QKeySequence::Paste) && WordClipboard::offersOnlyText()
+             && !PastedText::isRows(WordClipboard::text()));
 }
 
 bool CCellEdit::event(QEvent *event)

@@ -1,0 +1,69 @@
+// Tabs and line breaks pasted into a one-line field become one space each run; the line
+// breaks at the end of a pasted text go. Text the field already held keeps its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/linepasteguard.h"
+
+namespace {
+
+std::string shown(const QString &text)
+{
+    std::string out;
+    for (QChar c : text)
+        out += c == u'\t' ? std::string("<TAB>") : c == u'\r' ? std::string("<CR>") : c == u'\n' ? std::string("<LF>")
+                                                                                               : QString(c).toStdString();
+    return out;
+}
+
+void pasteInto(QLineEdit *edit, const QString &clip)
+{
+    QApplication::clipboard()->setText(clip);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+// The field holds "a<TAB>b" from a library; the caret is at its end.
+TEST(LinePasteGuard, OnlyWhatIsPastedBecomesOneLine)
+{
+    const struct { const char *clip; bool selectAll; const char *expected; } cases[] = {
+        {"x\ty", false, "a<TAB>bx y"},
+        {"x\r\n\r\ny\n", false, "a<TAB>bx y"},
+        {"x\n", false, "a<TAB>bx"},
+        {"\t\t", false, "a<TAB>b "},
+        {"plain", false, "a<TAB>bplain"},
+        {"p\tq", true, "p q"},
+    };
+    for (const auto &c : cases) {
+        QLineEdit edit;
+        LinePasteGuard::guard(&edit);
+        LinePasteGuard::guard(&edit);   // once is enough; twice changes nothing
+        edit.setText(QStringLiteral("a\tb"));
+        edit.show();
+        if (c.selectAll)
+            edit.selectAll();
+        pasteInto(&edit, QString::fromUtf8(c.clip));
+        EXPECT_EQ(shown(edit.text()), c.expected) << c.clip;
+    }
+}
+
+TEST(LinePasteGuard, ATabTheFieldHeldStaysEditable)
+{
+    QLineEdit edit;
+    LinePasteGuard::guard(&edit);
+    edit.setText(QStringLiteral("a\tb"));
+    edit.show();
+    edit.setFocus();
+    edit.setCursorPosition(1);
+    QTest::keyClicks(&edit, QStringLiteral("c"));
+    EXPECT_EQ(shown(edit.text()), "ac<TAB>b");
+    edit.setCursorPosition(2);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(shown(edit.text()), "acb");
+}
