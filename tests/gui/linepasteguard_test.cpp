@@ -7,7 +7,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/libinfodlg.h"
+#include "find/findtextdlg.h"
+#include "find/findworddlg.h"
+#include "model/wordlibfileheader.h"
+#include "platform/fonts.h"
 #include "platform/linepasteguard.h"
+#include "print/pagesetupsheet.h"
+#include "print/printsettings.h"
 
 namespace {
 
@@ -66,4 +73,37 @@ TEST(LinePasteGuard, ATabTheFieldHeldStaysEditable)
     edit.setCursorPosition(2);
     QTest::keyClick(&edit, Qt::Key_Delete);
     EXPECT_EQ(shown(edit.text()), "acb");
+}
+
+// Every line edit of the program's dialogs, guarded by the application as it is shown.
+TEST(LinePasteGuard, EveryFieldOfTheDialogsIsGuarded)
+{
+    LinePasteGuard::guardEveryLineEdit();
+    CWordLibFileHeader header;
+    header.SetDefaults();
+    CLibInfoDlg info(header, 0);
+    CPageSetupSheet sheet;
+    sheet.load(PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData()));
+    CFindTextDlg findText;
+    CFindWordDlg findWord;
+    int fields = 0;
+    for (QWidget *dialog : std::initializer_list<QWidget *>{&info, &sheet, &findText, &findWord}) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+            if (edit->isReadOnly())
+                continue;
+            edit->clear();
+            pasteInto(edit, QStringLiteral("1\t2\r\n3\n"));
+            EXPECT_FALSE(edit->text().contains(u'\t') || edit->text().contains(u'\n') || edit->text().contains(u'\r'))
+                << edit->objectName().toStdString() << ": " << shown(edit->text());
+            ++fields;
+        }
+        dialog->hide();
+    }
+    EXPECT_GT(fields, 10);
+    for (const char *name : {"headerTemplate", "footerTemplate"})
+        EXPECT_EQ(sheet.findChild<QLineEdit *>(QLatin1String(name))->text().toStdString(), "1 2 3") << name;
+    EXPECT_EQ(findText.findChild<QLineEdit *>(QStringLiteral("findText"))->text().toStdString(), "1 2 3");
+    EXPECT_EQ(findText.findChild<QLineEdit *>(QStringLiteral("replaceText"))->text().toStdString(), "1 2 3");
 }
