@@ -64,7 +64,7 @@ public:
     void SelectAll();
     // Makes row the current and only selected entry and starts editing its word.
     void SelectItem(int row);
-    // Puts the selected entries on the clipboard in the selection's order; false when
+    // Puts the selected entries on the clipboard in library order; false when
     // nothing was put there.
     bool CopySelection();
     void CutSelection();
