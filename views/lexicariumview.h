@@ -164,6 +164,9 @@ private:
     void sendPosition();
     void sendSelectionCount();
     void setSingleSelection(int row);
+    // After entries were taken out by others than the grid's own commands.
+    void followRemovedEntries(const std::vector<int> &positions);
+    void fitEditorToCell();
     // Makes the cell current, its entry the only one selected, and starts editing it.
     void selectCell(int row, int column);
     // Editing
@@ -204,6 +207,8 @@ private:
     CLexicariumDoc *m_pDocument;
     CCellEdit *m_edit = nullptr;
     QString m_placedText;   // the editor's text as PlaceEditor put it there
+    // While the grid's own commands take entries out; they place the current cell after.
+    bool m_bRemovingOwn = false;
     // While a column border is dragged the grid stays as it was when the drag began and
     // only the tracking line moves over this picture of it.
     QPixmap m_dragSnapshot;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "platform/messages.h"
 #include "views/celledit.h"
@@ -72,6 +73,34 @@ void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modi
     m_bEditing = true;
     PlaceEditor();
     giveEditorFocus();
+}
+
+// Entries taken out by others, such as saving, which drops the entries without a word: the
+// selection and the current cell follow their entries and the scroll position stays. A
+// current entry that is gone leaves no current cell.
+void CLexicariumView::followRemovedEntries(const std::vector<int> &positions)
+{
+    std::vector<int> rows;
+    rows.reserve(positions.size());
+    for (int position : positions)
+        rows.push_back(position + 1);
+    m_selection.removeRows(rows);
+    if (m_nCurRow >= 1) {
+        const auto above = std::lower_bound(rows.begin(), rows.end(), m_nCurRow);
+        if (above != rows.end() && *above == m_nCurRow) {
+            hideEditor();
+            m_bEditing = false;
+            m_nCurRow = m_nCurCol = 0;
+            if (m_pFindWordDlg)
+                SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
+        } else {
+            m_nCurRow -= int(above - rows.begin());
+            if (m_bEditing)
+                fitEditorToCell();
+        }
+    }
+    sendPosition();
+    sendSelectionCount();
 }
 
 void CLexicariumView::ClearSelection(bool repaint)
