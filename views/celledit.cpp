@@ -222,6 +222,14 @@ void CCellEdit::inputMethodEvent(QInputMethodEvent *event)
 bool CCellEdit::handleCellKey(QKeyEvent *event)
 {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const auto handOnToView = [this](QKeyEvent *key) {
+        if (!m_view)
+            return false;
+        key->accept();
+        QCoreApplication::sendEvent(m_view, key);
+        return true;
+    };
     int message = 0;
     switch (event->key()) {
     case Qt::Key_Backspace:
@@ -249,19 +257,22 @@ bool CCellEdit::handleCellKey(QKeyEvent *event)
             message = WM_EDIT_NEXT_CELL;
         break;
     case Qt::Key_Up:
-        message = WM_EDIT_CELL_UP;
-        break;
     case Qt::Key_Down:
-        message = WM_EDIT_CELL_DOWN;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // With Shift these select entries: the grid's keys, as Ctrl+Home is below.
+        if (shift)
+            return handOnToView(event);
+        if (event->key() == Qt::Key_Up)
+            message = WM_EDIT_CELL_UP;
+        else if (event->key() == Qt::Key_Down)
+            message = WM_EDIT_CELL_DOWN;
         break;
     case Qt::Key_Home:
     case Qt::Key_End:
         // To the first or last entry: the grid's move. Home and End alone stay here.
-        if (ctrl && m_view) {
-            event->accept();
-            QCoreApplication::sendEvent(m_view, event);
-            return true;
-        }
+        if (ctrl)
+            return handOnToView(event);
         break;
     default:
         break;

@@ -137,6 +137,7 @@ protected:
     int m_nDragX = 0;
 
     SelectionList m_selection;   // selected rows, 1-based
+    int m_nAnchorRow = 0;        // where a range selected with Shift starts
     std::string m_strQuickFind;
     QObject *m_pFindWordDlg = nullptr;
     QObject *m_pFindTextDlg = nullptr;
@@ -159,6 +160,12 @@ private:
     void dropCurrentCell();
     void hideEditor();
     void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
+    // Shift-click and the Shift keys: the rows from the anchor to row become the selection,
+    // or join it when adding, and row becomes current.
+    void selectFromAnchor(int row, int column, bool adding);
+    bool extendKey(QKeyEvent *event);
+    // With the left button held over the number column, the rows passed over are selected.
+    bool dragOverNumbers(QMouseEvent *event);
     void ensureCellVisible(const QRect &cell);
     bool jumpKey(QKeyEvent *event);
     void sendPosition();

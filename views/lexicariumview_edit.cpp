@@ -306,5 +306,6 @@ void CLexicariumView::onCellMessage(int message)
     CommitEdit();
     m_nCurRow = to.row;
     m_nCurCol = to.column;
+    m_nAnchorRow = to.row;
     PlaceEditor();
 }
