@@ -10,6 +10,7 @@
 #include "model/lexicariumdoc.h"
 #include "platform/appfeedback.h"
 #include "platform/fonts.h"
+#include "platform/linepasteguard.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "print/pdftarget.h"
@@ -46,6 +47,7 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
     }
     Fonts::registerSubstitutions();
     QApplication::setWindowIcon(AppIcon::icon());
+    LinePasteGuard::guardEveryLineEdit();
     m_recentFiles.load(*m_settings);
     m_doc = std::make_unique<CLexicariumDoc>();
     m_doc->SetFeedback(m_feedback.get());

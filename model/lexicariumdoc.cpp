@@ -138,8 +138,8 @@ bool CLexicariumDoc::OnSaveDocument(const std::string &path)
 {
     if (!mayReplace(path))
         return false;
-    if (RemoveEmptyWords() > 0)
-        UpdateAllViewsInitial();
+    // The views hear of the entries taken out like of any other change and keep their state.
+    RemoveEmptyWords();
     m_wordLib.SetPathName(path);
     if (m_wordLib.Save() == -1)
         return false;

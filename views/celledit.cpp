@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/linepasteguard.h"
 #include "platform/messages.h"
+#include "platform/pastedtext.h"
 #include "platform/waitcursorscope.h"
 #include "ui/phonetictyping.h"
 #include "views/wordclipboard.h"
@@ -25,6 +27,7 @@ CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view
     setContextMenuPolicy(Qt::NoContextMenu);
     setGeometry(0, 0, 100, 25);
     hide();
+    LinePasteGuard::guard(this);
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (m_bPhonetic)
             PhoneticTyping::showTypedCodesAsSymbols(*this);
@@ -164,7 +167,10 @@ bool CCellEdit::leavesKeyToProgram(const QKeyEvent *key) const
 {
     if (!isProgramAccelerator(key->keyCombination()))
         return false;
-    return !(key->matches(QKeySequence::Paste) && WordClipboard::offersOnlyText());
+    // Rows of text, as a spreadsheet copies them, are entries: Paste puts them in after the
+    // current one.
+    return !(key->matches(QKeySequence::Paste) && WordClipboard::offersOnlyText()
+             && !PastedText::isRows(WordClipboard::text()));
 }
 
 bool CCellEdit::event(QEvent *event)
@@ -215,6 +221,14 @@ void CCellEdit::inputMethodEvent(QInputMethodEvent *event)
 bool CCellEdit::handleCellKey(QKeyEvent *event)
 {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const auto handOnToView = [this](QKeyEvent *key) {
+        if (!m_view)
+            return false;
+        key->accept();
+        QCoreApplication::sendEvent(m_view, key);
+        return true;
+    };
     int message = 0;
     switch (event->key()) {
     case Qt::Key_Backspace:
@@ -242,19 +256,22 @@ bool CCellEdit::handleCellKey(QKeyEvent *event)
             message = WM_EDIT_NEXT_CELL;
         break;
     case Qt::Key_Up:
-        message = WM_EDIT_CELL_UP;
-        break;
     case Qt::Key_Down:
-        message = WM_EDIT_CELL_DOWN;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // With Shift these select entries: the grid's keys, as Ctrl+Home is below.
+        if (shift)
+            return handOnToView(event);
+        if (event->key() == Qt::Key_Up)
+            message = WM_EDIT_CELL_UP;
+        else if (event->key() == Qt::Key_Down)
+            message = WM_EDIT_CELL_DOWN;
         break;
     case Qt::Key_Home:
     case Qt::Key_End:
         // To the first or last entry: the grid's move. Home and End alone stay here.
-        if (ctrl && m_view) {
-            event->accept();
-            QCoreApplication::sendEvent(m_view, event);
-            return true;
-        }
+        if (ctrl)
+            return handOnToView(event);
         break;
     default:
         break;

@@ -48,8 +48,8 @@ public:
     // True for the keys that belong to the program's commands, never to the editor.
     bool isProgramAccelerator(const QKeyCombination &key) const;
     // True for the program's keys that the editor leaves to the commands now: all but the
-    // paste keys while the clipboard holds text and no entries, which paste into the cell
-    // as in any text field.
+    // paste keys while the clipboard holds the text of one field and no entries, which
+    // paste into the cell as in any text field.
     bool leavesKeyToProgram(const QKeyEvent *key) const;
 
 protected:

@@ -64,7 +64,7 @@ public:
     void SelectAll();
     // Makes row the current and only selected entry and starts editing its word.
     void SelectItem(int row);
-    // Puts the selected entries on the clipboard in the selection's order; false when
+    // Puts the selected entries on the clipboard in library order; false when
     // nothing was put there.
     bool CopySelection();
     void CutSelection();
@@ -140,6 +140,7 @@ protected:
     int m_nDragX = 0;
 
     SelectionList m_selection;   // selected rows, 1-based
+    int m_nAnchorRow = 0;        // where a range selected with Shift starts
     std::string m_strQuickFind;
     QObject *m_pFindWordDlg = nullptr;
     QObject *m_pFindTextDlg = nullptr;
@@ -162,11 +163,20 @@ private:
     void dropCurrentCell();
     void hideEditor();
     void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
+    // Shift-click and the Shift keys: the rows from the anchor to row become the selection,
+    // or join it when adding, and row becomes current.
+    void selectFromAnchor(int row, int column, bool adding);
+    bool extendKey(QKeyEvent *event);
+    // With the left button held over the number column, the rows passed over are selected.
+    bool dragOverNumbers(QMouseEvent *event);
     void ensureCellVisible(const QRect &cell);
     bool jumpKey(QKeyEvent *event);
     void sendPosition();
     void sendSelectionCount();
     void setSingleSelection(int row);
+    // After entries were taken out by others than the grid's own commands.
+    void followRemovedEntries(const std::vector<int> &positions);
+    void fitEditorToCell();
     // Makes the cell current, its entry the only one selected, and starts editing it.
     void selectCell(int row, int column);
     // Editing
@@ -206,6 +216,8 @@ private:
     CLexicariumDoc *m_pDocument;
     CCellEdit *m_edit = nullptr;
     QString m_placedText;   // the editor's text as PlaceEditor put it there
+    // While the grid's own commands take entries out; they place the current cell after.
+    bool m_bRemovingOwn = false;
     // While a column border is dragged the grid stays as it was when the drag began and
     // only the tracking line moves over this picture of it.
     QPixmap m_dragSnapshot;

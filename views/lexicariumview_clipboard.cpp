@@ -41,12 +41,13 @@ QString blockProblem(const ClipboardBlock::Problem &problem)
 
 } // namespace
 
-// The editor's text is stored first, so that what is copied is what the grid shows.
+// The editor's text is stored first, so that what is copied is what the grid shows. The
+// entries go in library order, whatever order they were clicked in, as printing does.
 bool CLexicariumView::CopySelection()
 {
     CommitEdit();
     std::vector<const CWordItem *> entries;
-    for (int row : m_selection.ordered()) {
+    for (int row : m_selection.ascending()) {
         const CWordItem *item = entryAt(row);
         EntryStream::Field field = EntryStream::Field::Word;
         if (!item)

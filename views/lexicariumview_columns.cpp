@@ -20,6 +20,8 @@ void CLexicariumView::mouseMoveEvent(QMouseEvent *event)
         moveDrag(logical.x());
         return;
     }
+    if (dragOverNumbers(event))
+        return;
     if (m_grid.borderAt(logical.x()) != 0)
         viewport()->setCursor(Qt::SizeHorCursor);
     else

@@ -70,15 +70,21 @@ void CLexicariumView::PlaceEditor()
         m_edit->setPhoneticInput(m_nCurCol == 2);
         ensureCellVisible(cell);
         placeEditorText(*item, cell.width() - 4);
-        const QPoint scroll = scrollPosition();
-        m_edit->setGeometry(cell.left() - scroll.x() + 2, cell.top() - scroll.y() + 2,
-                            cell.width() - 4, m_grid.m_nRowHeight - 4);
+        fitEditorToCell();
         m_edit->show();
         m_bEditing = true;
         if (m_pFindWordDlg)
             SendMessage(m_pFindWordDlg, WM_FINDWORD_ENABLE_REPLACE);
     }
     sendPosition();
+}
+
+void CLexicariumView::fitEditorToCell()
+{
+    const QRect cell = m_grid.cellRect(m_nCurRow, m_nCurCol);
+    const QPoint scroll = scrollPosition();
+    m_edit->setGeometry(cell.left() - scroll.x() + 2, cell.top() - scroll.y() + 2, cell.width() - 4,
+                        m_grid.m_nRowHeight - 4);
 }
 
 // A long field shows its start, as the cell does, until the user edits it; the whole text
@@ -228,7 +234,9 @@ void CLexicariumView::DeleteSelection()
     }
     if (wait)
         m_pDocument->feedback().progress(10);
+    m_bRemovingOwn = true;
     const int deleted = m_pDocument->editor().removeEntries(std::move(positions));
+    m_bRemovingOwn = false;
     if (wait)
         m_pDocument->feedback().progress(100);
     finishDeletion(CellMoves::rowAfterDeletion(lastRow, deleted, entryCount()));
@@ -238,7 +246,9 @@ void CLexicariumView::DeleteItemAt(int index)
 {
     if (!entryAt(EntryRows::rowOf(index)))
         return;
+    m_bRemovingOwn = true;
     m_pDocument->editor().removeEntries({index});
+    m_bRemovingOwn = false;
     // The entry that was current stays current, one row up; the editor's text is dropped.
     finishDeletion(std::min(EntryRows::rowOf(index), entryCount()));
 }
@@ -297,5 +307,6 @@ void CLexicariumView::onCellMessage(int message)
     CommitEdit();
     m_nCurRow = to.row;
     m_nCurCol = to.column;
+    m_nAnchorRow = to.row;
     PlaceEditor();
 }

@@ -10,8 +10,10 @@ void CLexicariumView::entriesInserted(int, int)
     afterRowCountChanged();
 }
 
-void CLexicariumView::entriesRemoved(const std::vector<int> &)
+void CLexicariumView::entriesRemoved(const std::vector<int> &positions)
 {
+    if (!m_bRemovingOwn)
+        followRemovedEntries(positions);
     afterRowCountChanged();
 }
 

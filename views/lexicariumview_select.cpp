@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "platform/messages.h"
 #include "views/celledit.h"
@@ -51,11 +52,19 @@ void CLexicariumView::hideEditor()
     m_edit->hide();
 }
 
+// A click without Shift makes its entry the anchor; Shift-click selects from the anchor to
+// the clicked entry, and with Ctrl adds those rows to the selection.
 void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modifiers)
 {
     CommitEdit();
+    if (modifiers & Qt::ShiftModifier) {
+        selectFromAnchor(row, column, modifiers & Qt::ControlModifier);
+        giveEditorFocus();
+        return;
+    }
     m_nCurRow = row;
     m_nCurCol = column;
+    m_nAnchorRow = row;
     if (modifiers & Qt::ControlModifier) {
         if (m_selection.contains(row))
             m_selection.remove(row);
@@ -63,7 +72,7 @@ void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modi
             m_selection.pushFront(row);
         viewport()->update(viewportRowRect(row));
         sendSelectionCount();
-    } else if (!(modifiers & Qt::ShiftModifier)) {
+    } else {
         ClearSelection(true);
         m_selection.pushFront(row);
         viewport()->update(viewportRowRect(row));
@@ -72,6 +81,68 @@ void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modi
     m_bEditing = true;
     PlaceEditor();
     giveEditorFocus();
+}
+
+// Entries taken out by others, such as saving, which drops the entries without a word: the
+// selection and the current cell follow their entries and the scroll position stays. A
+// current entry that is gone leaves no current cell.
+void CLexicariumView::followRemovedEntries(const std::vector<int> &positions)
+{
+    std::vector<int> rows;
+    rows.reserve(positions.size());
+    for (int position : positions)
+        rows.push_back(position + 1);
+    m_selection.removeRows(rows);
+    if (m_nCurRow >= 1) {
+        const auto above = std::lower_bound(rows.begin(), rows.end(), m_nCurRow);
+        if (above != rows.end() && *above == m_nCurRow) {
+            hideEditor();
+            m_bEditing = false;
+            m_nCurRow = m_nCurCol = 0;
+            if (m_pFindWordDlg)
+                SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
+        } else {
+            m_nCurRow -= int(above - rows.begin());
+            if (m_bEditing)
+                fitEditorToCell();
+        }
+    }
+    sendPosition();
+    sendSelectionCount();
+}
+
+// The anchor stays where it is; without one the current entry, or else row, becomes it.
+void CLexicariumView::selectFromAnchor(int row, int column, bool adding)
+{
+    const int count = entryCount();
+    if (m_nAnchorRow < 1 || m_nAnchorRow > count)
+        m_nAnchorRow = m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : row;
+    m_nCurRow = row;
+    m_nCurCol = column;
+    if (!adding)
+        ClearSelection(false);
+    m_selection.pushBackRange(std::min(m_nAnchorRow, row), std::max(m_nAnchorRow, row));
+    viewport()->update();
+    sendSelectionCount();
+    m_bEditing = true;
+    PlaceEditor();
+}
+
+// The press on a number cell made its entry the anchor; the rows from there to the one
+// under the mouse are the selection.
+bool CLexicariumView::dragOverNumbers(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || (event->modifiers() & Qt::ControlModifier))
+        return false;
+    const QPoint logical = toLogical(event->position().toPoint());
+    const GridHit hit = m_grid.hitTest(logical);
+    if (logical.x() >= m_grid.x1() || hit.row < 1 || hit.row > entryCount() || m_nAnchorRow < 1)
+        return false;
+    if (hit.row != m_nCurRow) {
+        CommitEdit();
+        selectFromAnchor(hit.row, 1, false);
+    }
+    return true;
 }
 
 void CLexicariumView::ClearSelection(bool repaint)
@@ -107,8 +178,7 @@ void CLexicariumView::selectCell(int row, int column)
         return;   // the senders compute rows from the library; a stale one changes nothing
     m_nCurRow = row;
     m_nCurCol = column;
-    m_selection.clear();
-    m_selection.pushBack(row);
+    setSingleSelection(row);
     sendSelectionCount();
     viewport()->update();
     m_bEditing = true;
@@ -119,11 +189,12 @@ void CLexicariumView::setSingleSelection(int row)
 {
     m_selection.clear();
     m_selection.pushBack(row);
+    m_nAnchorRow = row;
 }
 
 void CLexicariumView::keyPressEvent(QKeyEvent *event)
 {
-    if (jumpKey(event))
+    if (jumpKey(event) || extendKey(event))
         return;
     if (m_bEditing && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
         // The editor's text is not stored first: the grid's own Tab only moves it on.
@@ -157,6 +228,37 @@ bool CLexicariumView::jumpKey(QKeyEvent *event)
     bar->setValue(home ? bar->minimum() : bar->maximum());
     if (mods == Qt::ControlModifier && entryCount() > 0)
         selectCell(home ? 1 : entryCount(), m_nCurCol >= 1 && m_nCurCol <= 4 ? m_nCurCol : 1);
+    return true;
+}
+
+// Shift+Up, Shift+Down, Shift+PgUp, Shift+PgDn, Ctrl+Shift+Home and Ctrl+Shift+End move the
+// current entry and select the rows from the anchor to it, from the grid or from the editor.
+bool CLexicariumView::extendKey(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int count = entryCount();
+    if (count == 0 || !(mods & Qt::ShiftModifier))
+        return false;
+    const int from = m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : 1;
+    const int page = std::max(1, viewport()->height() / std::max(1, m_grid.m_nRowHeight) - 1);
+    int to = 0;
+    if (mods == Qt::ShiftModifier && event->key() == Qt::Key_Up)
+        to = from - 1;
+    else if (mods == Qt::ShiftModifier && event->key() == Qt::Key_Down)
+        to = from + 1;
+    else if (mods == Qt::ShiftModifier && event->key() == Qt::Key_PageUp)
+        to = from - page;
+    else if (mods == Qt::ShiftModifier && event->key() == Qt::Key_PageDown)
+        to = from + page;
+    else if (mods == (Qt::ShiftModifier | Qt::ControlModifier) && event->key() == Qt::Key_Home)
+        to = 1;
+    else if (mods == (Qt::ShiftModifier | Qt::ControlModifier) && event->key() == Qt::Key_End)
+        to = count;
+    else
+        return false;
+    event->accept();
+    CommitEdit();
+    selectFromAnchor(std::clamp(to, 1, count), m_nCurCol >= 1 && m_nCurCol <= 4 ? m_nCurCol : 1, false);
     return true;
 }
 

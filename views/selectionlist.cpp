@@ -118,3 +118,48 @@ void SelectionList::shiftRowsAfter(int row, int count)
         holes.insert(shifted(r));
     m_holes = std::move(holes);
 }
+
+// Each range is cut at the rows taken out of it and its pieces move up by the rows taken
+// out above them.
+void SelectionList::removeRows(const std::vector<int> &rows)
+{
+    if (rows.empty() || m_nSize == 0)
+        return;
+    const auto removedUpTo = [&rows](int row) {
+        return int(std::upper_bound(rows.begin(), rows.end(), row) - rows.begin());
+    };
+    const auto isRemoved = [&rows](int row) { return std::binary_search(rows.begin(), rows.end(), row); };
+    std::deque<int> front;
+    std::unordered_set<int> frontMembers;
+    for (int row : m_front) {
+        if (isRemoved(row))
+            continue;
+        front.push_back(row - removedUpTo(row));
+        frontMembers.insert(front.back());
+    }
+    std::vector<Segment> tail;
+    for (const Segment &segment : m_tail) {
+        int start = segment.first;
+        auto cut = std::lower_bound(rows.begin(), rows.end(), segment.first);
+        for (; cut != rows.end() && *cut <= segment.last; ++cut) {
+            if (start < *cut)
+                tail.push_back({start - removedUpTo(start), *cut - 1 - removedUpTo(start)});
+            start = *cut + 1;
+        }
+        if (start <= segment.last)
+            tail.push_back({start - removedUpTo(start), segment.last - removedUpTo(start)});
+    }
+    std::unordered_set<int> holes;
+    for (int row : m_holes) {
+        if (!isRemoved(row))
+            holes.insert(row - removedUpTo(row));
+    }
+    m_front = std::move(front);
+    m_frontMembers = std::move(frontMembers);
+    m_tail = std::move(tail);
+    m_holes = std::move(holes);
+    m_nSize = int(m_front.size());
+    for (const Segment &segment : m_tail)
+        m_nSize += segment.last - segment.first + 1;
+    m_nSize -= int(m_holes.size());
+}

@@ -31,6 +31,9 @@ public:
     // After entries were put in after row: the rows below it move down by count, so that
     // each still names the entry it named before. The order stays.
     void shiftRowsAfter(int row, int count);
+    // After the entries of rows (ascending, 1-based) were taken out: their rows leave the
+    // selection and the rows below move up, so that each still names its entry.
+    void removeRows(const std::vector<int> &rows);
 
 private:
     struct Segment

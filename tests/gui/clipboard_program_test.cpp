@@ -93,6 +93,37 @@ TEST_F(ClipboardInProgramTest, EditorPasteKeysPasteEntriesWhenTheClipboardHoldsT
     EXPECT_EQ(editorDump(*view), "1/1 'one'");
 }
 
+// Text from a spreadsheet after a click: rows become entries after the current one, as
+// Paste makes them; the text of one cell, with or without its line break, goes into the cell.
+TEST_F(ClipboardInProgramTest, EditorPasteKeysPasteRowsAsEntriesAndOneCellIntoTheCell)
+{
+    const struct
+    {
+        const char *clip;
+        QKeyCombination key;
+        const char *entries;
+        const char *editor;
+    } cases[] = {
+        {"zebra\t\t斑马\t7\nyak\t\t牦牛\t", Qt::ControlModifier | Qt::Key_V, "one:1 zebra:7 yak:0 two:1 three:1",
+         "1/1 'one'"},
+        {"zebra\t\t斑马\t7\r\n", Qt::ShiftModifier | Qt::Key_Insert, "one:1 zebra:7 two:1 three:1", "1/1 'one'"},
+        {"zebra\nyak\n", Qt::ControlModifier | Qt::Key_V, "one:1 zebra:0 yak:0 two:1 three:1", "1/1 'one'"},
+        {"zebra\r\n", Qt::ControlModifier | Qt::Key_V, "one:1 two:1 three:1", "1/1 'onezebra'"},
+        {"zebra", Qt::ShiftModifier | Qt::Key_Insert, "one:1 two:1 three:1", "1/1 'onezebra'"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.clip);
+        startOn(makeLibrary(QStringLiteral("rows%1.bwl").arg(++n), {"one", "two", "three"}));
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        click(1, 1);
+        ASSERT_EQ(QApplication::focusWidget(), view->cellEditor());
+        QTest::keyClick(view->cellEditor(), c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(entriesDump(*doc()), c.entries);
+        EXPECT_EQ(editorDump(*view), c.editor);
+    }
+}
+
 // One running program, two libraries: entries copied from the first are saved in the second.
 TEST_F(ClipboardInProgramTest, EntriesMoveFromOneLibraryToAnother)
 {

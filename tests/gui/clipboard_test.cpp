@@ -109,10 +109,10 @@ void runCases(const ScriptCase *begin, const ScriptCase *end)
 } // namespace
 
 // The text shows transcriptions as symbols: "p5" as "pˈ" (\xCB\x88), 5 being the stress mark.
-TEST(GridClipboard, CopyAndCutPutTheSelectionInItsOrder)
+TEST(GridClipboard, CopyAndCutPutTheSelectionInLibraryOrder)
 {
     const ScriptCase cases[] = {
-        {"the most recently clicked entry comes first", 8, "click 5 1; ctrl 2 1", "$copy",
+        {"clicks from the bottom up", 8, "click 5 1; ctrl 2 1", "$copy",
          R"(cur 2/1 editing sel [2 5] editor 2/1 'w2' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
 tree -
@@ -121,6 +121,15 @@ boxes -
 modified 0
 block w2|p2|m2:2 w5|p5|m5:5
 text 'w2\x09p2\x09m2\x092\x0Aw5\x09p\xCB\x88\x09m5\x095\x0A')"},
+        {"clicks from the top down", 8, "click 2 1; ctrl 7 1; ctrl 5 1", "$copy",
+         R"(cur 5/1 editing sel [5 7 2] editor 5/1 'w5' focus editor
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos - | sel -
+boxes -
+modified 0
+block w2|p2|m2:2 w5|p5|m5:5 w7|p7|m7:7
+text 'w2\x09p2\x09m2\x092\x0Aw5\x09p\xCB\x88\x09m5\x095\x0Aw7\x09p\xCB\x8C\x09m7\x097\x0A')"},
         {"select all gives ascending order", 3, "click 2 3; cmd 32774", "$copy",
          R"(cur 2/3 editing sel [1 2 3] editor 2/3 'm2' focus editor
 entries w1:1 w2:2 w3:3
@@ -146,8 +155,8 @@ tree -'w2', -'w5'
 status pos row 3 col 1 | sel 1
 boxes -
 modified 1
-block w5|p5|m5:5 w2|p2|m2:2
-text 'w5\x09p\xCB\x88\x09m5\x095\x0Aw2\x09p2\x09m2\x092\x0A')"},
+block w2|p2|m2:2 w5|p5|m5:5
+text 'w2\x09p2\x09m2\x092\x0Aw5\x09p\xCB\x88\x09m5\x095\x0A')"},
         {"without a selection nothing is copied", 3, "click 2 1; ctrl 2 1", "$copy; $cut",
          R"(cur 2/1 editing sel [] editor 2/1 'w2' focus editor
 entries w1:1 w2:2 w3:3
@@ -210,13 +219,13 @@ text 'w1\x09p1\x09m1\x091\x0A')"},
         {"the selection follows its entries", 8, "click 1 1; ctrl 3 1; $copy; click 6 1; ctrl 2 1; ctrl 4 1",
          "$paste; cmd 32773",
          R"(cur 5/1 editing sel [5] editor 5/1 'w5' focus editor
-entries w1:1 w3:3 w3:3 w1:1 w5:5 w7:7 w8:8
-tree -'w2', -'w4', -'w6', +'w3', +'w1'
+entries w1:1 w3:3 w1:1 w3:3 w5:5 w7:7 w8:8
+tree -'w2', -'w4', -'w6', +'w1', +'w3'
 status pos row 5 col 1 | sel 1
 boxes -
 modified 1
-block w3|p3|m3:3 w1|p1|m1:1
-text 'w3\x09p3\x09m3\x093\x0Aw1\x09p1\x09m1\x091\x0A')"},
+block w1|p1|m1:1 w3|p3|m3:3
+text 'w1\x09p1\x09m1\x091\x0Aw3\x09p3\x09m3\x093\x0A')"},
         {"nothing moves when the entries are appended", 8, "click 1 1; $copy; click 3 1; ctrl 8 1", "$paste",
          R"(cur 8/1 editing sel [8 3] editor 8/1 'w8' focus editor
 entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8 w1:1

@@ -94,16 +94,16 @@ cur 2/1 sel [2] editor 2/1 'three' marked '' focus editor
 clipboard 'clip' tree -'four', -'two')"},
         {"Ctrl+C", R"(entries one:1 two:1 three:1 four:1 five:1
 cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
-clipboard 'four\x09\x09\x091\x0Atwo\x09\x09\x091\x0A' tree -)"},
+clipboard 'two\x09\x09\x091\x0Afour\x09\x09\x091\x0A' tree -)"},
         {"Ctrl+Ins", R"(entries one:1 two:1 three:1 four:1 five:1
 cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
-clipboard 'four\x09\x09\x091\x0Atwo\x09\x09\x091\x0A' tree -)"},
+clipboard 'two\x09\x09\x091\x0Afour\x09\x09\x091\x0A' tree -)"},
         {"Ctrl+X", R"(entries one:1 three:1 five:1
 cur 2/1 sel [2] editor 2/1 'three' marked '' focus editor
-clipboard 'four\x09\x09\x091\x0Atwo\x09\x09\x091\x0A' tree -'four', -'two')"},
+clipboard 'two\x09\x09\x091\x0Afour\x09\x09\x091\x0A' tree -'four', -'two')"},
         {"Shift+Del", R"(entries one:1 three:1 five:1
 cur 2/1 sel [2] editor 2/1 'three' marked '' focus editor
-clipboard 'four\x09\x09\x091\x0Atwo\x09\x09\x091\x0A' tree -'four', -'two')"},
+clipboard 'two\x09\x09\x091\x0Afour\x09\x09\x091\x0A' tree -'four', -'two')"},
         // With only text on the clipboard the paste keys paste into the cell, as in any
         // text field; nothing is stored until the cell is left.
         {"Ctrl+V", R"(entries one:1 two:1 three:1 four:1 five:1

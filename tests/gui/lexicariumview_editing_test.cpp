@@ -3,6 +3,7 @@
 // script of real mouse and key events and compares the resulting state as text.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -66,13 +67,6 @@ modified 0)"},
 entries w1:1 w2:2 w3:3 w4:4 w5:5
 tree -
 status pos row 4 col 2 | sel 1
-boxes -
-modified 0)"},
-        {"a shift click moves the editor and leaves the selection", 8, "click 2 1; ctrl 4 1", "shift 7 1",
-         R"(cur 7/1 editing sel [4 2] editor 7/1 'w7' focus editor
-entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
-tree -
-status pos row 7 col 1 | sel -
 boxes -
 modified 0)"},
         {"a click stores the typed text into the cell it leaves", 5, "click 2 1; edit; type x", "click 4 3",
@@ -277,6 +271,120 @@ modified 0)"},
     };
     runCases(std::begin(cases), std::end(cases));
 }
+
+// Range selection: the anchor is the entry of the last click without Shift, or the entry a
+// key without Shift moved to; Shift selects from it, Ctrl+Shift adds the rows to the selection.
+TEST(GridEditing, ShiftSelectsTheRowsFromTheAnchor)
+{
+    const ScriptCase cases[] = {
+        {"a shift click selects from the anchor to the clicked entry", 8, "click 2 1; ctrl 4 1", "shift 7 1",
+         R"(cur 7/1 editing sel [4 5 6 7] editor 7/1 'w7' focus editor
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos row 7 col 1 | sel 4
+boxes -
+modified 0)"},
+        {"a second shift click keeps the anchor", 8, "click 3 1", "shift 6 1; shift 1 2",
+         R"(cur 1/2 editing sel [1 2 3] editor 1/2 'p1' focus editor
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos row 6 col 1, row 1 col 2 | sel 4, 3
+boxes -
+modified 0)"},
+        {"shift+down from the editor extends the selection", 8, "click 3 1", "key Shift+Down; key Shift+Down",
+         R"(cur 5/1 editing sel [3 4 5] editor 5/1 'w5' focus editor
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos row 4 col 1, row 5 col 1 | sel 2, 3
+boxes -
+modified 0)"},
+        {"shift+up from the grid extends the selection upwards", 8, "click 5 2; focus view", "key Shift+Up; key Shift+Up",
+         R"(cur 3/2 editing sel [3 4 5] editor 3/2 'p3' focus view
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos row 4 col 2, row 3 col 2 | sel 2, 3
+boxes -
+modified 0)"},
+        {"going back over the anchor selects the other side", 8, "click 4 1", "key Shift+Down; key Shift+Up; key Shift+Up",
+         R"(cur 3/1 editing sel [3 4] editor 3/1 'w3' focus editor
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos row 5 col 1, row 4 col 1, row 3 col 1 | sel 2, 1, 2
+boxes -
+modified 0)"},
+        {"ctrl+shift+end selects to the last entry", 8, "click 3 1", "key Ctrl+Shift+End",
+         R"(cur 8/1 editing sel [3 4 5 6 7 8] editor 8/1 'w8' focus editor
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos row 8 col 1 | sel 6
+boxes -
+modified 0)"},
+        {"ctrl+shift+home selects to the first entry", 8, "click 3 2", "key Ctrl+Shift+Home",
+         R"(cur 1/2 editing sel [1 2 3] editor 1/2 'p1' focus editor
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos row 1 col 2 | sel 3
+boxes -
+modified 0)"},
+        {"an arrow without shift moves the anchor", 8, "click 2 1", "key Down; key Shift+Down",
+         R"(cur 4/1 editing sel [3 4] editor 4/1 'w4' focus editor
+entries w1:1 w2:2 w3:3 w4:4 w5:5 w6:6 w7:7 w8:8
+tree -
+status pos row 3 col 1, row 4 col 1 | sel 2
+boxes -
+modified 0)"},
+        {"delete acts on exactly the range", 8, "click 2 1; shift 4 1", "cmd 32773",
+         R"(cur 1/1 editing sel [1] editor 1/1 'w1' focus editor
+entries w1:1 w5:5 w6:6 w7:7 w8:8
+tree -'w2', -'w3', -'w4'
+status pos row 1 col 1 | sel 1
+boxes -
+modified 1)"},
+    };
+    runCases(std::begin(cases), std::end(cases));
+}
+
+// Ctrl+Shift-click adds the rows from the anchor to those already selected; a page of
+// rows with Shift+PgDn, and back with Shift+PgUp.
+TEST(GridEditing, CtrlShiftClickAddsARangeAndPagesExtendByAPage)
+{
+    GridHarness h;
+    h.open(numbered(40));
+    h.run("click 2 1; ctrl 5 1");
+    h.clickCell(7, 1, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(h.selectionDump(), "[5 2 6 7]");
+    EXPECT_EQ(h.view->currentRow(), 7);
+
+    h.run("click 1 1; key Shift+PgDown");
+    const int page = h.view->currentRow() - 1;
+    EXPECT_GT(page, 3);
+    EXPECT_EQ(h.view->selection().size(), page + 1);
+    EXPECT_TRUE(h.view->selection().contains(page + 1));
+    h.run("key Shift+PgUp");
+    EXPECT_EQ(h.selectionDump(), "[1]");
+    EXPECT_EQ(h.view->currentRow(), 1);
+}
+
+// Dragging with the left button over the number column selects the rows passed over;
+// Delete, Copy and Print Selection then act on exactly those.
+TEST(GridEditing, DraggingOverTheNumberColumnSelectsTheRowsPassedOver)
+{
+    GridHarness h;
+    h.open(numbered(8));
+    const auto at = [&h](int row) { return h.cellCenter(row, 0) - h.view->scrollPosition(); };
+    QTest::mousePress(h.viewport(), Qt::LeftButton, {}, at(3));
+    for (int row : {4, 5, 6, 5}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at(row)), h.viewport()->mapToGlobal(QPointF(at(row))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(h.viewport(), &move);
+    }
+    QTest::mouseRelease(h.viewport(), Qt::LeftButton, {}, at(5));
+    EXPECT_EQ(h.selectionDump(), "[3 4 5]");
+    EXPECT_EQ(h.view->currentRow(), 5);
+    h.run("cmd 32773");
+    EXPECT_EQ(h.entriesDump(), "w1:1 w2:2 w6:6 w7:7 w8:8");
+}
+
 
 TEST(GridEditing, DroppingTheCurrentCellReportsPositionThenSelection)
 {

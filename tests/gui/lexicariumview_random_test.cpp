@@ -56,6 +56,7 @@ struct Model
     int row = 0, column = 0;
     bool editing = false;
     std::deque<int> selection;
+    int anchor = 0;   // where a Shift range starts
     QString placedText;
     bool modified = false;
 
@@ -129,6 +130,7 @@ struct Model
     void selectOnly(int r)
     {
         selection.assign(1, r);
+        anchor = r;
     }
 
     void drop(Expected &x)
@@ -193,8 +195,23 @@ struct Model
     void click(int r, int c, Qt::KeyboardModifiers mods, const QString &text, Expected &x)
     {
         commit(text, x);
+        if (mods & Qt::ShiftModifier) {
+            if (anchor < 1 || anchor > count())
+                anchor = row >= 1 && row <= count() ? row : r;
+            if (!(mods & Qt::ControlModifier))
+                selection.clear();
+            for (int s = std::min(anchor, r); s <= std::max(anchor, r); ++s)
+                if (std::find(selection.begin(), selection.end(), s) == selection.end())
+                    selection.push_back(s);
+            row = r;
+            column = c;
+            x.selectionChanged = true;
+            place(x);
+            return;
+        }
         row = r;
         column = c;
+        anchor = r;
         if (mods & Qt::ControlModifier) {
             const auto at = std::find(selection.begin(), selection.end(), r);
             if (at != selection.end())
@@ -202,8 +219,6 @@ struct Model
             else
                 selection.push_front(r);
             x.selectionChanged = true;
-        } else if (mods & Qt::ShiftModifier) {
-            x.noSelectionReport = true;
         } else {
             selectOnly(r);
             x.selectionChanged = true;
@@ -220,6 +235,8 @@ struct Model
             commit(text, x);
         row = r;
         column = c;
+        if (store)
+            anchor = r;   // a key without Shift moved the current cell
         place(x);
     }
 

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Runs steps such as "all 1 6", "front 3", "back 9", "remove 4", "shift 5 2", "clear" and shows the
+// Runs steps such as "all 1 6", "front 3", "back 9", "remove 4", "shift 5 2", "drop 2,7", "clear"
+// and shows the
 // rows in order with the count.
 std::string run(const std::string &steps)
 {
@@ -34,6 +35,14 @@ std::string run(const std::string &steps)
         } else if (verb == "shift") {
             in >> a >> b;
             list.shiftRowsAfter(a, b);
+        } else if (verb == "drop") {
+            std::string rows;
+            in >> rows;
+            std::vector<int> dropped;
+            std::istringstream split(rows);
+            for (std::string row; std::getline(split, row, ',');)
+                dropped.push_back(std::stoi(row));
+            list.removeRows(dropped);
         }
     }
     std::string out;
@@ -61,6 +70,11 @@ TEST(SelectionList, KeepsOrderAndMembershipThroughRangesAndHoles)
         {"front 9 front 2 shift 5 3", "2 12 #2"},
         {"all 1 6 remove 5 front 8 shift 3 2", "10 1 2 3 6 8 #6"},
         {"all 1 6 shift 6 2 front 7", "7 1 2 3 4 5 6 #7"},
+        // Entries taken out: their rows leave, the rows below move up, the order stays.
+        {"front 9 front 2 front 5 drop 3,5", "2 7 #2"},
+        {"all 1 8 remove 6 front 10 drop 1,4,9", "7 1 2 3 5 6 #6"},
+        {"all 2 3 drop 2,3", "#0"},
+        {"all 4 6 drop 1,2", "2 3 4 #3"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(run(c.steps), c.expected) << c.steps;

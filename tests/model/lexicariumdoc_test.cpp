@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "model/librarybuilder.h"
+#include "model/libraryobserver.h"
 #include "model/lexicariumdoc.h"
 #include "support/libraryfixture.h"
 #include "support/recordingfeedback.h"
@@ -57,21 +58,32 @@ TEST_F(Document, ModifiedMarkAppearsOnceAndGoesOnSave)
     EXPECT_EQ(doc.GetTitle(), "first.bwl");
 }
 
-TEST_F(Document, SaveRemovesEmptyWordsAndReinitialisesViewsOnlyThen)
+// The views hear the entries without a word go like any other removal, and keep their
+// state: saving never starts them afresh.
+TEST_F(Document, SaveRemovesEmptyWordsAsChangesTheViewsHear)
 {
+    struct RemovalRecorder : LibraryObserver
+    {
+        void entriesRemoved(const std::vector<int> &positions) override { removed.push_back(positions); }
+        std::vector<std::vector<int>> removed;
+    } removals;
+    doc.editor().addObserver(&removals);
     const std::string path = dir.file("words.bwl");
     addEntry(doc, "keep", "", "", 1);
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.saveDocument(path));
-    EXPECT_EQ(view.updates, 0);
+    EXPECT_TRUE(removals.removed.empty());
 
     addEntry(doc, "", "x", "y", 2);
     addEntry(doc, "also", "", "", 3);
     addEntry(doc, "", "", "", 4);
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.saveDocument(path));
-    EXPECT_EQ(view.updates, 1);
+    EXPECT_EQ(view.updates, 0);
+    ASSERT_EQ(removals.removed.size(), 1u);
+    EXPECT_EQ(removals.removed[0], (std::vector<int>{1, 3}));
     EXPECT_EQ(dump(doc.library()), "keep|||1\nalso|||3\n");
+    doc.editor().removeObserver(&removals);
 
     CLexicariumDoc other;
     ASSERT_TRUE(other.openDocument(path));

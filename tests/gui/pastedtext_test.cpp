@@ -1,0 +1,36 @@
+// Text pasted into one field: the rows a spreadsheet copies, and text made one line.
+#include <gtest/gtest.h>
+
+#include "platform/pastedtext.h"
+
+namespace {
+
+std::string shown(const QString &text)
+{
+    std::string out;
+    for (QChar c : text)
+        out += c == u'\t' ? std::string("<TAB>") : c == u'\r' ? std::string("<CR>") : c == u'\n' ? std::string("<LF>")
+                                                                                               : QString(c).toStdString();
+    return out;
+}
+
+} // namespace
+
+TEST(PastedText, RowsAndOneLine)
+{
+    const struct { const char *text; bool rows; const char *line; } cases[] = {
+        {"zebra", false, "zebra"},
+        {"zebra\n", false, "zebra"},
+        {"zebra\r\n\r\n", false, "zebra"},
+        {"zebra\t\t斑马\t7\nyak\t\t牦牛\t", true, "zebra 斑马 7 yak 牦牛 "},
+        {"zebra\t斑马\r\n", true, "zebra 斑马"},
+        {"a\r\nb", true, "a b"},
+        {"\n", false, ""},
+        {"", false, ""},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(PastedText::isRows(text), c.rows) << shown(text);
+        EXPECT_EQ(PastedText::asOneLine(text).toStdString(), c.line) << shown(text);
+    }
+}
