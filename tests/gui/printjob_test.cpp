@@ -57,11 +57,11 @@ protected:
 TEST_F(PrintJobTest, SixtyLinesAPageGiveFivePagesFor250Entries)
 {
     fill(lib, 250);
-    QImage probe = page(1000, 2000);
+    QImage probe = page(2000, 2000);
     PrintJob job(settings, lib, kFixed);
     job.begin(probe, 0);
     // A page exactly as tall as sixty lines between the margins.
-    const QImage sheet = page(1000, 200 + 60 * (job.lineHeight() + 20));
+    const QImage sheet = page(2000, 200 + 60 * (job.lineHeight() + 20));
     job.begin(sheet, 0);
     EXPECT_EQ(job.linesPerPage(), 60);
     EXPECT_EQ(job.pageCount(), 5);
@@ -193,6 +193,65 @@ TEST_F(PrintJobTest, DrawingPutsTheRulesAndTextOnThePage)
     int ink = 0;
     for (int y = word->rect.top(); y <= word->rect.bottom(); ++y)
         for (int x = word->rect.left(); x <= word->rect.right(); ++x)
+            ink += sheet.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(ink, 50);
+}
+
+// A meaning far wider than the page goes on over continuation lines under the word, the
+// whole of it inside the margins and its last character printed; the page then holds fewer
+// entries, and the entry that no longer fits begins the next page.
+TEST_F(PrintJobTest, ALongMeaningWrapsUnderTheWordAndPaginationCountsItsLines)
+{
+    fill(lib, 30);
+    std::string meaning;
+    for (int i = 0; i < 20; ++i)
+        meaning += "\xB2\xE2\xCA\xD4";   // 测试
+    meaning += "END";
+    LibraryBuilder(lib).entry(1).SetMeaning(meaning);
+    QImage sheet = page(2000, 3000);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(sheet, 0);
+    const PrintJob::Page first = job.layout(1);
+    const auto words = textsIn(first, PrintJob::WordFont);
+    ASSERT_GE(words.size(), 2u);
+    const int wordLeft = words[1]->rect.left();
+    std::vector<const PrintJob::Text *> pieces;
+    for (const PrintJob::Text *t : textsIn(first, PrintJob::TextFont))
+        if (t->text.contains(QStringLiteral("测试")) || t->text.contains(QStringLiteral("END")))
+            pieces.push_back(t);
+    ASSERT_GE(pieces.size(), 3u);
+    QString whole;
+    for (size_t n = 0; n < pieces.size(); ++n) {
+        whole += pieces[n]->text;
+        EXPECT_LE(pieces[n]->rect.right(), 2000 - 100) << n;
+        if (n > 0) {
+            EXPECT_EQ(pieces[n]->rect.left(), wordLeft) << n;
+            EXPECT_EQ(pieces[n]->rect.top(), pieces[n - 1]->rect.top() + job.lineHeight() + 20) << n;
+        }
+    }
+    EXPECT_EQ(whole.size(), 43);
+    EXPECT_TRUE(whole.endsWith(QStringLiteral("测试END")));
+    // The next entry begins on the line after the meaning's last.
+    const PrintJob::Text *third = words[2];
+    EXPECT_EQ(third->text, QStringLiteral("w3"));
+    EXPECT_EQ(third->rect.top(), pieces.back()->rect.top() + job.lineHeight() + 20);
+    // The page holds fewer entries, and the next page goes on from the first left out.
+    const int entriesOnFirst = int(words.size());
+    EXPECT_EQ(entriesOnFirst, job.linesPerPage() - int(pieces.size()) + 1);
+    const PrintJob::Page second = job.layout(2);
+    EXPECT_EQ(textsIn(second, PrintJob::WordFont).front()->text,
+              QStringLiteral("w%1").arg(entriesOnFirst + 1));
+    EXPECT_EQ(job.pageCount(), 1 + (30 - entriesOnFirst + job.linesPerPage() - 1) / job.linesPerPage());
+
+    // Drawn, the last characters are on the page, right of the word's column.
+    {
+        QPainter painter(&sheet);
+        job.drawPage(painter, 1);
+    }
+    const QRect end = pieces.back()->rect;
+    int ink = 0;
+    for (int y = end.top(); y <= end.bottom(); ++y)
+        for (int x = end.left(); x <= end.right(); ++x)
             ink += sheet.pixelColor(x, y).lightness() < 128;
     EXPECT_GT(ink, 50);
 }
