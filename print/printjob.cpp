@@ -111,24 +111,31 @@ PrintJob::Page PrintJob::layout(int number) const
 }
 
 // The header band above the top margin: logo, text and page number; on even pages of a
-// two-sided layout the logo moves in and the number goes to the left.
+// two-sided layout the logo moves in and the number goes to the left. The number takes the
+// width its digits need, the logo stays clear of it, and the text is cut short with "…"
+// where it would reach the number or the edge.
 void PrintJob::layoutHeader(Page &page, int number) const
 {
-    const int tw = textWidth(HeaderFont, m_strHeaderText);
+    constexpr int kGap = 10;
     const int th = textHeight(HeaderFont, m_strHeaderText);
     const int bw = m_headerLogo.width(), bh = m_headerLogo.height();
     const int top = std::min(m_settings.m_nTopMargin - th - 10, m_settings.m_nTopMargin - bh - 10);
     const int bottom = m_settings.m_nTopMargin - 10;
     const int left = m_settings.m_nLeftMargin;
+    const int right = m_nPageWidth - m_settings.m_nRightMargin;
     const bool mirrored = m_settings.m_bMirrorHeader && number % 2 == 0;
-    const int shift = mirrored ? 95 : 0;
     const QString pageNumber = QString::number(number);
     const int nw = textWidth(HeaderFont, pageNumber);
+    const int numberLeft = mirrored ? left : right - nw;
+    const int logoLeft = mirrored ? std::max(left + 100, left + nw + kGap) : left;
+    const int textLeft = logoLeft + bw + (mirrored ? 0 : 5);
+    const int textRight = mirrored ? right : numberLeft - kGap;
+    const QString text = m_metrics[HeaderFont]->elidedText(m_strHeaderText, Qt::ElideRight, std::max(0, textRight - textLeft));
+    const int textWidthWanted = textWidth(HeaderFont, m_strHeaderText) + 20;
+    const int textBoxRight = std::min(textLeft + textWidthWanted, std::max(textLeft, textRight));
     const int logoDown = std::max(0, (bottom - top - bh) / 2);
-    page.pictures.push_back({QPoint(left + (mirrored ? 100 : 0), top + logoDown), &m_headerLogo});
-    page.texts.push_back({QRect(QPoint(left + bw + 5 + shift, top), QPoint(left + bw + 25 + tw + shift - 1, bottom - 1)),
-                          m_strHeaderText, HeaderFont});
-    const int numberLeft = mirrored ? left : m_nPageWidth - m_settings.m_nRightMargin - nw;
+    page.pictures.push_back({QPoint(logoLeft, top + logoDown), &m_headerLogo});
+    page.texts.push_back({QRect(QPoint(textLeft, top), QPoint(textBoxRight - 1, bottom - 1)), text, HeaderFont});
     page.texts.push_back({QRect(numberLeft, top, nw, bottom - top), pageNumber, HeaderFont});
 }
 

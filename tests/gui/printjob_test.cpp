@@ -256,4 +256,54 @@ TEST_F(PrintJobTest, ALongMeaningWrapsUnderTheWordAndPaginationCountsItsLines)
     EXPECT_GT(ink, 50);
 }
 
+// A header text far wider than the band is cut short with "…" before the page number; with
+// two-sided printing, an even page's long number pushes the logo on rather than covering it.
+TEST_F(PrintJobTest, TheHeaderTextLogoAndPageNumberNeverOverlap)
+{
+    fill(lib, 2000);
+    settings.m_strHeader = std::string(400, 'H');
+    for (const bool mirrored : {false, true}) {
+        settings.m_bMirrorHeader = mirrored;
+        QImage sheet = page(1200, 1600);
+        PrintJob job(settings, lib, kFixed);
+        job.begin(sheet, 0);
+        ASSERT_GE(job.pageCount(), 100);
+        for (int number : {1, 100}) {
+            SCOPED_TRACE(testing::Message() << "mirrored " << mirrored << " page " << number);
+            const PrintJob::Page p = job.layout(number);
+            const auto header = textsIn(p, PrintJob::HeaderFont);
+            ASSERT_EQ(header.size(), 2u);
+            const QRect text = header[0]->rect, pageNumber = header[1]->rect;
+            const QRect logo(p.pictures[0].at, p.pictures[0].image->size());
+            EXPECT_TRUE(header[0]->text.endsWith(QChar(0x2026)));
+            EXPECT_FALSE(text.intersects(pageNumber));
+            EXPECT_FALSE(logo.intersects(pageNumber));
+            EXPECT_FALSE(logo.intersects(text));
+            const QFontMetrics metrics(settings.m_lfHeader.toFont(600), &sheet);
+            EXPECT_GE(pageNumber.width(), metrics.horizontalAdvance(QString::number(number)));
+            EXPECT_LE(metrics.horizontalAdvance(header[0]->text), text.width());
+            EXPECT_GE(text.left(), 100);
+            EXPECT_LE(std::max(text.right(), pageNumber.right()), 1100);
+
+            // On the drawn page, the number's ink stays in its own box, apart from the text's.
+            sheet.fill(Qt::white);
+            {
+                QPainter painter(&sheet);
+                job.drawPage(painter, number);
+            }
+            const auto inkColumns = [&](int from, int to) {
+                int ink = 0;
+                for (int x = from; x <= to; ++x)
+                    for (int y = std::max(0, text.top()); y <= text.bottom(); ++y)
+                        ink += sheet.pixelColor(x, y).lightness() < 128;
+                return ink;
+            };
+            EXPECT_GT(inkColumns(pageNumber.left(), pageNumber.right()), 20);
+            const int gapFrom = mirrored && number % 2 == 0 ? pageNumber.right() + 1 : text.right() + 1;
+            const int gapTo = mirrored && number % 2 == 0 ? logo.left() - 1 : pageNumber.left() - 1;
+            EXPECT_EQ(inkColumns(gapFrom, gapTo), 0);
+        }
+    }
+}
+
 } // namespace
