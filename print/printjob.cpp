@@ -71,6 +71,13 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
     m_nPrintLineHeight = std::max({textHeight(WordFont, QStringLiteral("Ajfgpqy")),
                                    textHeight(TextFont, QStringLiteral("测试")),
                                    textHeight(PhoneticFont, QString::fromStdString(PhoneticSymbols::toSymbols("5chABC")))});
+    // Every part of a line sits on one baseline, the lines' tallest ascent and descent centred.
+    int ascent = 0, descent = 0;
+    for (FontRole role : {WordFont, PhoneticFont, TextFont}) {
+        ascent = std::max(ascent, m_metrics[role]->ascent());
+        descent = std::max(descent, m_metrics[role]->descent());
+    }
+    m_nBodyBaseline = std::max(0, ascent + (m_nPrintLineHeight - ascent - descent) / 2);
     m_nPageWidth = device.width();
     m_nPageHeight = device.height();
     m_nLinesPerPage = Pagination::linesPerPage(m_nPageHeight, m_settings.m_nTopMargin, m_settings.m_nBottomMargin,
@@ -200,7 +207,7 @@ void PrintJob::layoutBody(Page &page, int number) const
         for (const LineFlow::Piece &piece : flow.pieces())
             if (piece.line >= skip && piece.line < end)
                 page.texts.push_back({QRect(piece.x, y + (piece.line - skip) * pitch, piece.width, m_nPrintLineHeight),
-                                      piece.text, FontRole(piece.font)});
+                                      piece.text, FontRole(piece.font), m_nBodyBaseline});
         y += (end - skip) * pitch;
     }
 }
@@ -216,7 +223,10 @@ void PrintJob::drawPage(QPainter &painter, int number) const
         painter.drawImage(picture.at, *picture.image);
     for (const Text &text : page.texts) {
         painter.setFont(m_fonts[text.font]);
-        painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.text);
+        if (text.baseline >= 0)
+            painter.drawText(QPoint(text.rect.left(), text.rect.top() + text.baseline), text.text);
+        else
+            painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.text);
     }
     painter.restore();
 }

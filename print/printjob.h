@@ -37,6 +37,7 @@ public:
         QRect rect;   // drawn single-line, left-aligned, vertically centred, clipped to it
         QString text;
         FontRole font;
+        int baseline = -1;   // when set, drawn on this baseline (from rect's top) instead
     };
     struct Picture
     {
@@ -99,6 +100,7 @@ private:
     int m_nPageWidth = 0;
     int m_nPageHeight = 0;
     int m_nPrintLineHeight = 0;
+    int m_nBodyBaseline = 0;   // the one baseline of every part of a body line, from its top
     int m_nLinesPerPage = 1;
     mutable PageBreaks m_breaks;
     std::optional<QFontMetrics> m_metrics[FontRoleCount];

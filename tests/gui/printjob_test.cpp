@@ -306,4 +306,39 @@ TEST_F(PrintJobTest, TheHeaderTextLogoAndPageNumberNeverOverlap)
     }
 }
 
+// Word, transcription and meaning, each in its own family, stand on one baseline: the lowest
+// ink of letters without descenders is on the same row in all three.
+TEST_F(PrintJobTest, TheWordTranscriptionAndMeaningShareOneBaseline)
+{
+    lib.Reset();
+    auto item = std::make_unique<CWordItem>();
+    item->SetItem("HxH", "hxh", "HxH", 1);
+    LibraryBuilder(lib).add(std::move(item));
+    settings.m_bPrintNumber = false;
+    settings.m_bPrintHeader = settings.m_bPrintFooter = false;
+    QImage sheet = page(2000, 1000);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(sheet, 0);
+    {
+        QPainter painter(&sheet);
+        job.drawPage(painter, 1);
+    }
+    const PrintJob::Page p = job.layout(1);
+    std::vector<int> lowest;
+    for (const PrintJob::Text &t : p.texts) {
+        if (t.text.contains(QLatin1Char('[')) || t.text.contains(QLatin1Char(']')))
+            continue;
+        int bottom = -1;
+        for (int y = t.rect.top(); y < t.rect.top() + 3 * t.rect.height(); ++y)
+            for (int x = t.rect.left(); x <= t.rect.right(); ++x)
+                if (sheet.pixelColor(x, y).lightness() < 128)
+                    bottom = y;
+        lowest.push_back(bottom);
+    }
+    ASSERT_EQ(lowest.size(), 3u);
+    EXPECT_GT(lowest[0], 0);
+    EXPECT_NEAR(lowest[1], lowest[0], 1);
+    EXPECT_NEAR(lowest[2], lowest[0], 1);
+}
+
 } // namespace
