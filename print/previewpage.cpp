@@ -21,7 +21,9 @@ PreviewPage::PreviewPage(const PrintJob &job, const QRect &paperRect, const QRec
 
 void PreviewPage::setPage(int page)
 {
-    page = std::clamp(page, 1, m_job.pageCount());
+    page = std::max(page, 1);
+    if (!m_job.hasPage(page))
+        page = m_job.knownPageCount();
     if (page == m_nPage)
         return;
     m_nPage = page;

@@ -64,18 +64,27 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
     const int dpi = device.logicalDpiY();
     const LogFont *records[FontRoleCount] = {&m_settings.m_lfHeader, &m_settings.m_lfFooter, &m_settings.m_lfWord,
                                              &m_settings.m_lfPhonetic, &m_settings.m_lfText};
-    for (int role = 0; role < FontRoleCount; ++role)
+    for (int role = 0; role < FontRoleCount; ++role) {
         m_fonts[role] = records[role]->toFont(dpi);
+        m_metrics[role].emplace(m_fonts[role], const_cast<QPaintDevice *>(m_device));
+    }
     m_nPrintLineHeight = std::max({textHeight(WordFont, QStringLiteral("Ajfgpqy")),
                                    textHeight(TextFont, QStringLiteral("测试")),
                                    textHeight(PhoneticFont, QString::fromStdString(PhoneticSymbols::toSymbols("5chABC")))});
+    // Every part of a line sits on one baseline, the lines' tallest ascent and descent centred.
+    int ascent = 0, descent = 0;
+    for (FontRole role : {WordFont, PhoneticFont, TextFont}) {
+        ascent = std::max(ascent, m_metrics[role]->ascent());
+        descent = std::max(descent, m_metrics[role]->descent());
+    }
+    m_nBodyBaseline = std::max(0, ascent + (m_nPrintLineHeight - ascent - descent) / 2);
     m_nPageWidth = device.width();
     m_nPageHeight = device.height();
     m_nLinesPerPage = Pagination::linesPerPage(m_nPageHeight, m_settings.m_nTopMargin, m_settings.m_nBottomMargin,
                                                m_settings.m_nLineSpacing, m_nPrintLineHeight);
-    m_nPageCount = Pagination::pageCount(entryCount(), m_nLinesPerPage);
     m_nNumberWidth = numberColumnWidth();
     m_nLessonWidth = std::max(textWidth(TextFont, QStringLiteral("9999.")), textWidth(TextFont, QStringLiteral("65535")));
+    m_breaks = PageBreaks(entryCount(), m_nLinesPerPage, [this](size_t line) { return entryFlow(line).lines(); });
     const HeaderTemplate::Values values =
         HeaderTemplate::valuesFor(m_library.header(), m_library.entries().size(), now, m_fixed);
     m_strHeaderText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strHeader, values));
@@ -84,12 +93,12 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
 
 int PrintJob::textWidth(FontRole font, const QString &text) const
 {
-    return QFontMetrics(m_fonts[font], const_cast<QPaintDevice *>(m_device)).horizontalAdvance(text);
+    return m_metrics[font]->horizontalAdvance(text);
 }
 
 int PrintJob::textHeight(FontRole font, const QString &) const
 {
-    return QFontMetrics(m_fonts[font], const_cast<QPaintDevice *>(m_device)).height();
+    return m_metrics[font]->height();
 }
 
 PrintJob::Page PrintJob::layout(int number) const
@@ -109,24 +118,31 @@ PrintJob::Page PrintJob::layout(int number) const
 }
 
 // The header band above the top margin: logo, text and page number; on even pages of a
-// two-sided layout the logo moves in and the number goes to the left.
+// two-sided layout the logo moves in and the number goes to the left. The number takes the
+// width its digits need, the logo stays clear of it, and the text is cut short with "…"
+// where it would reach the number or the edge.
 void PrintJob::layoutHeader(Page &page, int number) const
 {
-    const int tw = textWidth(HeaderFont, m_strHeaderText);
+    constexpr int kGap = 10;
     const int th = textHeight(HeaderFont, m_strHeaderText);
     const int bw = m_headerLogo.width(), bh = m_headerLogo.height();
     const int top = std::min(m_settings.m_nTopMargin - th - 10, m_settings.m_nTopMargin - bh - 10);
     const int bottom = m_settings.m_nTopMargin - 10;
     const int left = m_settings.m_nLeftMargin;
+    const int right = m_nPageWidth - m_settings.m_nRightMargin;
     const bool mirrored = m_settings.m_bMirrorHeader && number % 2 == 0;
-    const int shift = mirrored ? 95 : 0;
     const QString pageNumber = QString::number(number);
     const int nw = textWidth(HeaderFont, pageNumber);
+    const int numberLeft = mirrored ? left : right - nw;
+    const int logoLeft = mirrored ? std::max(left + 100, left + nw + kGap) : left;
+    const int textLeft = logoLeft + bw + (mirrored ? 0 : 5);
+    const int textRight = mirrored ? right : numberLeft - kGap;
+    const QString text = m_metrics[HeaderFont]->elidedText(m_strHeaderText, Qt::ElideRight, std::max(0, textRight - textLeft));
+    const int textWidthWanted = textWidth(HeaderFont, m_strHeaderText) + 20;
+    const int textBoxRight = std::min(textLeft + textWidthWanted, std::max(textLeft, textRight));
     const int logoDown = std::max(0, (bottom - top - bh) / 2);
-    page.pictures.push_back({QPoint(left + (mirrored ? 100 : 0), top + logoDown), &m_headerLogo});
-    page.texts.push_back({QRect(QPoint(left + bw + 5 + shift, top), QPoint(left + bw + 25 + tw + shift - 1, bottom - 1)),
-                          m_strHeaderText, HeaderFont});
-    const int numberLeft = mirrored ? left : m_nPageWidth - m_settings.m_nRightMargin - nw;
+    page.pictures.push_back({QPoint(logoLeft, top + logoDown), &m_headerLogo});
+    page.texts.push_back({QRect(QPoint(textLeft, top), QPoint(textBoxRight - 1, bottom - 1)), text, HeaderFont});
     page.texts.push_back({QRect(numberLeft, top, nw, bottom - top), pageNumber, HeaderFont});
 }
 
@@ -143,54 +159,57 @@ void PrintJob::layoutFooter(Page &page) const
                           m_strFooterText, FooterFont});
 }
 
-// One line per entry: number, word, [transcription], meaning and lesson, each as wide as
-// its text but the number and lesson columns, which are as wide as their widest values.
-void PrintJob::layoutBody(Page &page, int number) const
+// An entry's line: number, word, [transcription], meaning and lesson, each as wide as its
+// text but the number and lesson columns, which are as wide as their widest values. What does
+// not fit goes on continuation lines under the word.
+LineFlow PrintJob::entryFlow(size_t line) const
 {
     const PrintSettings &s = m_settings;
-    const auto &list = m_library.entries();
-    const size_t first = Pagination::firstEntryOf(number, m_nLinesPerPage);
-    const size_t end = std::min(entryCount(), first + size_t(m_nLinesPerPage));
+    const size_t i = entryAt(line);
+    const CWordItem &item = *m_library.entries()[i];
     const int right = m_nPageWidth - s.m_nRightMargin;
-    int y = s.m_nTopMargin;
-    for (size_t line = first; line < end; ++line) {
-        const size_t i = entryAt(line);
-        const CWordItem &item = *list[i];
-        int x = s.m_nLeftMargin;
-        const auto place = [&](const QString &text, FontRole font, int width, int gap) {
-            page.texts.push_back({QRect(x, y, width, m_nPrintLineHeight), text, font});
-            x += width + gap;
-        };
-        if (s.m_bPrintNumber)
-            place(QString::number(i + 1) + QLatin1Char('.'), TextFont, m_nNumberWidth, 10);
-        // A field as wide as its text, but never past the right margin: what is cut off there
-        // ends in "…".
-        const auto placeField = [&](const VisibleText::Start &start, FontRole font, int gap) {
-            const QString text = fitted(start, font, right - x);
-            place(text, font, textWidth(font, text), gap);
-        };
-        const qsizetype most = VisibleText::charactersFor(right - x);
-        if (s.m_bPrintWord)
-            placeField(VisibleText::fromGbk(item.word(), most), WordFont, 20);
-        if (s.m_bPrintPhonetic && !item.phonetic().empty()) {
-            place(QStringLiteral("["), TextFont, textWidth(TextFont, QStringLiteral("[")), 0);
-            placeField(VisibleText::phoneticSymbols(item.phonetic(), most), PhoneticFont, 0);
-            place(QStringLiteral("]"), TextFont, textWidth(TextFont, QStringLiteral("]")), 20);
-        }
-        if (s.m_bPrintMeaning)
-            placeField(VisibleText::fromGbk(item.meaning(), most), TextFont, 20);
-        if (s.m_bPrintLesson)
-            place(QString::number(item.GetLesson()), TextFont, m_nLessonWidth, 0);
-        y += s.m_nLineSpacing + m_nPrintLineHeight;
+    LineFlow flow(s.m_nLeftMargin, right, const_cast<QPaintDevice *>(m_device));
+    if (s.m_bPrintNumber)
+        flow.placeBox(QString::number(i + 1) + QLatin1Char('.'), *m_metrics[TextFont], TextFont, m_nNumberWidth, 10);
+    flow.setIndentHere();
+    const qsizetype most = VisibleText::charactersFor(right - flow.x()) * LineFlow::kMostLinesPerField;
+    if (s.m_bPrintWord)
+        flow.placeField(VisibleText::fromGbk(item.word(), most), m_fonts[WordFont], *m_metrics[WordFont], WordFont, 20);
+    if (s.m_bPrintPhonetic && !item.phonetic().empty()) {
+        const QString open = QStringLiteral("["), close = QStringLiteral("]");
+        flow.placeBox(open, *m_metrics[TextFont], TextFont, textWidth(TextFont, open), 0);
+        flow.placeField(VisibleText::phoneticSymbols(item.phonetic(), most), m_fonts[PhoneticFont], *m_metrics[PhoneticFont],
+                        PhoneticFont, 0);
+        flow.placeBox(close, *m_metrics[TextFont], TextFont, textWidth(TextFont, close), 20);
     }
+    if (s.m_bPrintMeaning)
+        flow.placeField(VisibleText::fromGbk(item.meaning(), most), m_fonts[TextFont], *m_metrics[TextFont], TextFont, 20);
+    if (s.m_bPrintLesson)
+        flow.placeBox(QString::number(item.GetLesson()), *m_metrics[TextFont], TextFont, m_nLessonWidth, 0);
+    return flow;
 }
 
-QString PrintJob::fitted(const VisibleText::Start &start, FontRole font, int width) const
+// The entries from where the page begins to where the next one does; an entry taller than a
+// page shows the lines that fall on this one.
+void PrintJob::layoutBody(Page &page, int number) const
 {
-    const QFontMetrics metrics(m_fonts[font], const_cast<QPaintDevice *>(m_device));
-    if (!start.cut && metrics.horizontalAdvance(start.text) <= width)
-        return start.text;
-    return VisibleText::elided(start, metrics, width);
+    const PageBreaks::Start from = m_breaks.startOf(number);
+    const PageBreaks::Start to =
+        m_breaks.hasPage(number + 1) ? m_breaks.startOf(number + 1) : PageBreaks::Start{entryCount(), 0};
+    const int pitch = m_settings.m_nLineSpacing + m_nPrintLineHeight;
+    int y = m_settings.m_nTopMargin;
+    for (size_t line = from.entry; line < entryCount(); ++line) {
+        if (line > to.entry || (line == to.entry && to.skippedLines == 0))
+            break;
+        const LineFlow flow = entryFlow(line);
+        const int skip = line == from.entry ? from.skippedLines : 0;
+        const int end = line == to.entry ? to.skippedLines : flow.lines();
+        for (const LineFlow::Piece &piece : flow.pieces())
+            if (piece.line >= skip && piece.line < end)
+                page.texts.push_back({QRect(piece.x, y + (piece.line - skip) * pitch, piece.width, m_nPrintLineHeight),
+                                      piece.text, FontRole(piece.font), m_nBodyBaseline});
+        y += (end - skip) * pitch;
+    }
 }
 
 void PrintJob::drawPage(QPainter &painter, int number) const
@@ -204,7 +223,10 @@ void PrintJob::drawPage(QPainter &painter, int number) const
         painter.drawImage(picture.at, *picture.image);
     for (const Text &text : page.texts) {
         painter.setFont(m_fonts[text.font]);
-        painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.text);
+        if (text.baseline >= 0)
+            painter.drawText(QPoint(text.rect.left(), text.rect.top() + text.baseline), text.text);
+        else
+            painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.text);
     }
     painter.restore();
 }

@@ -6,10 +6,14 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QFontMetrics>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "print/headertemplate.h"
+#include "print/lineflow.h"
+#include "print/pagebreaks.h"
 #include "print/printsettings.h"
 
 namespace VisibleText {
@@ -33,6 +37,7 @@ public:
         QRect rect;   // drawn single-line, left-aligned, vertically centred, clipped to it
         QString text;
         FontRole font;
+        int baseline = -1;   // when set, drawn on this baseline (from rect's top) instead
     };
     struct Picture
     {
@@ -47,6 +52,8 @@ public:
     };
 
     PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed);
+    PrintJob(const PrintJob &) = delete;
+    PrintJob &operator=(const PrintJob &) = delete;
 
     // Prints only these entries (0-based positions in library order) instead of all of them;
     // each keeps its running number from the whole library. Positions past the end are
@@ -56,7 +63,13 @@ public:
     // Fonts, measurements and texts for this device; the date and time are those of now.
     void begin(const QPaintDevice &device, std::time_t now);
 
-    int pageCount() const { return m_nPageCount; }
+    // All pages: measures every entry the first time it is asked.
+    int pageCount() const { return m_breaks.pageCount(); }
+    // Whether the page exists, measuring entries only as far as it.
+    bool hasPage(int page) const { return m_breaks.hasPage(page); }
+    // The pages measured so far, and whether that is all of them.
+    int knownPageCount() const { return m_breaks.knownPages(); }
+    bool pageCountKnown() const { return m_breaks.complete(); }
     int linesPerPage() const { return m_nLinesPerPage; }
     int lineHeight() const { return m_nPrintLineHeight; }
     const QString &headerText() const { return m_strHeaderText; }
@@ -68,8 +81,8 @@ public:
 private:
     int textWidth(FontRole font, const QString &text) const;
     int textHeight(FontRole font, const QString &text) const;
-    // The start of a field as it fits width, with "…" when anything is left out.
-    QString fitted(const VisibleText::Start &start, FontRole font, int width) const;
+    // One entry's parts placed over as many lines as it needs, the first at line 0.
+    LineFlow entryFlow(size_t line) const;
     void layoutHeader(Page &page, int number) const;
     void layoutFooter(Page &page) const;
     void layoutBody(Page &page, int number) const;
@@ -87,8 +100,10 @@ private:
     int m_nPageWidth = 0;
     int m_nPageHeight = 0;
     int m_nPrintLineHeight = 0;
+    int m_nBodyBaseline = 0;   // the one baseline of every part of a body line, from its top
     int m_nLinesPerPage = 1;
-    int m_nPageCount = 1;
+    mutable PageBreaks m_breaks;
+    std::optional<QFontMetrics> m_metrics[FontRoleCount];
     QString m_strHeaderText;
     QString m_strFooterText;
     std::vector<size_t> m_entries;

@@ -165,12 +165,19 @@ void PrintPreviewDialog::resizeEvent(QResizeEvent *event)
 
 void PrintPreviewDialog::updateState()
 {
-    const int page = m_page->page(), count = m_job.pageCount();
-    m_pageLabel->setText(QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(count));
+    // The total shows once the pages are all measured. Measuring a few pages ahead gives it at
+    // once for a library of ordinary size, while a huge one opens without measuring the rest.
+    const int page = m_page->page();
+    constexpr int kPagesAhead = 20;
+    m_job.hasPage(page + kPagesAhead);
+    const bool more = m_job.hasPage(page + 1);
+    m_pageLabel->setText(m_job.pageCountKnown()
+                             ? QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(m_job.knownPageCount())
+                             : QStringLiteral("第 %1 页").arg(page));
     action("first")->setEnabled(page > 1);
     action("previous")->setEnabled(page > 1);
-    action("next")->setEnabled(page < count);
-    action("last")->setEnabled(page < count);
+    action("next")->setEnabled(more);
+    action("last")->setEnabled(more);
     action("zoomIn")->setEnabled(!(m_zoom.larger(room()) == m_zoom));
     action("zoomOut")->setEnabled(!(m_zoom.smaller(room()) == m_zoom));
 }

@@ -143,14 +143,25 @@ TEST_F(HugeField, SavesAndPrintsTheStartOfTheField)
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     EXPECT_EQ(reopened.library().entries().at(0)->word(), hugeWord());
 
-    // The word fills the line up to the right margin; without it, the meaning does.
+    // The word fills its bounded number of continuation lines, the last ending in "…";
+    // without it, the meaning does.
     PrintSettings settings = g.view->printSettings();
     for (const bool withWord : {true, false}) {
         settings.m_bPrintWord = withWord;
         RecordingPrinter printer(PrinterSettings::printer());
         PrintJob job(settings, g.doc.library(), PrintOutput::programTexts());
         ASSERT_TRUE(PrintOutput::print(printer, job));
-        expectStartsShown(drawnTexts(printer.calls()), 6000, {kBothStarts[withWord ? 0 : 1]});
+        const QStringList texts = drawnTexts(printer.calls());
+        const QString start = kBothStarts[withWord ? 0 : 1];
+        for (const QString &text : texts)
+            EXPECT_LE(text.size(), 6000) << text.left(40).toStdString();
+        const auto first = std::find_if(texts.begin(), texts.end(), [&](const QString &t) { return t.startsWith(start); });
+        ASSERT_NE(first, texts.end()) << start.toStdString() << " was not drawn";
+        const auto pieces = std::count_if(first, texts.end(), [](const QString &t) { return t.size() > 40; });
+        EXPECT_GE(pieces, 2);
+        EXPECT_LE(pieces, 2 * LineFlow::kMostLinesPerField);   // the word's and the meaning's lines
+        const auto cut = std::find_if(first, texts.end(), [&](const QString &t) { return t.endsWith(kEllipsis); });
+        EXPECT_NE(cut, texts.end()) << "the field's last line does not end in …";
     }
 
     const QString pdf = dir.filePath(QStringLiteral("huge.pdf"));

@@ -57,11 +57,11 @@ protected:
 TEST_F(PrintJobTest, SixtyLinesAPageGiveFivePagesFor250Entries)
 {
     fill(lib, 250);
-    QImage probe = page(1000, 2000);
+    QImage probe = page(2000, 2000);
     PrintJob job(settings, lib, kFixed);
     job.begin(probe, 0);
     // A page exactly as tall as sixty lines between the margins.
-    const QImage sheet = page(1000, 200 + 60 * (job.lineHeight() + 20));
+    const QImage sheet = page(2000, 200 + 60 * (job.lineHeight() + 20));
     job.begin(sheet, 0);
     EXPECT_EQ(job.linesPerPage(), 60);
     EXPECT_EQ(job.pageCount(), 5);
@@ -195,6 +195,150 @@ TEST_F(PrintJobTest, DrawingPutsTheRulesAndTextOnThePage)
         for (int x = word->rect.left(); x <= word->rect.right(); ++x)
             ink += sheet.pixelColor(x, y).lightness() < 128;
     EXPECT_GT(ink, 50);
+}
+
+// A meaning far wider than the page goes on over continuation lines under the word, the
+// whole of it inside the margins and its last character printed; the page then holds fewer
+// entries, and the entry that no longer fits begins the next page.
+TEST_F(PrintJobTest, ALongMeaningWrapsUnderTheWordAndPaginationCountsItsLines)
+{
+    fill(lib, 30);
+    std::string meaning;
+    for (int i = 0; i < 20; ++i)
+        meaning += "\xB2\xE2\xCA\xD4";   // 测试
+    meaning += "END";
+    LibraryBuilder(lib).entry(1).SetMeaning(meaning);
+    QImage sheet = page(2000, 3000);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(sheet, 0);
+    const PrintJob::Page first = job.layout(1);
+    const auto words = textsIn(first, PrintJob::WordFont);
+    ASSERT_GE(words.size(), 2u);
+    const int wordLeft = words[1]->rect.left();
+    std::vector<const PrintJob::Text *> pieces;
+    for (const PrintJob::Text *t : textsIn(first, PrintJob::TextFont))
+        if (t->text.contains(QStringLiteral("测试")) || t->text.contains(QStringLiteral("END")))
+            pieces.push_back(t);
+    ASSERT_GE(pieces.size(), 3u);
+    QString whole;
+    for (size_t n = 0; n < pieces.size(); ++n) {
+        whole += pieces[n]->text;
+        EXPECT_LE(pieces[n]->rect.right(), 2000 - 100) << n;
+        if (n > 0) {
+            EXPECT_EQ(pieces[n]->rect.left(), wordLeft) << n;
+            EXPECT_EQ(pieces[n]->rect.top(), pieces[n - 1]->rect.top() + job.lineHeight() + 20) << n;
+        }
+    }
+    EXPECT_EQ(whole.size(), 43);
+    EXPECT_TRUE(whole.endsWith(QStringLiteral("测试END")));
+    // The next entry begins on the line after the meaning's last.
+    const PrintJob::Text *third = words[2];
+    EXPECT_EQ(third->text, QStringLiteral("w3"));
+    EXPECT_EQ(third->rect.top(), pieces.back()->rect.top() + job.lineHeight() + 20);
+    // The page holds fewer entries, and the next page goes on from the first left out.
+    const int entriesOnFirst = int(words.size());
+    EXPECT_EQ(entriesOnFirst, job.linesPerPage() - int(pieces.size()) + 1);
+    const PrintJob::Page second = job.layout(2);
+    EXPECT_EQ(textsIn(second, PrintJob::WordFont).front()->text,
+              QStringLiteral("w%1").arg(entriesOnFirst + 1));
+    EXPECT_EQ(job.pageCount(), 1 + (30 - entriesOnFirst + job.linesPerPage() - 1) / job.linesPerPage());
+
+    // Drawn, the last characters are on the page, right of the word's column.
+    {
+        QPainter painter(&sheet);
+        job.drawPage(painter, 1);
+    }
+    const QRect end = pieces.back()->rect;
+    int ink = 0;
+    for (int y = end.top(); y <= end.bottom(); ++y)
+        for (int x = end.left(); x <= end.right(); ++x)
+            ink += sheet.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(ink, 50);
+}
+
+// A header text far wider than the band is cut short with "…" before the page number; with
+// two-sided printing, an even page's long number pushes the logo on rather than covering it.
+TEST_F(PrintJobTest, TheHeaderTextLogoAndPageNumberNeverOverlap)
+{
+    fill(lib, 2000);
+    settings.m_strHeader = std::string(400, 'H');
+    for (const bool mirrored : {false, true}) {
+        settings.m_bMirrorHeader = mirrored;
+        QImage sheet = page(1200, 1600);
+        PrintJob job(settings, lib, kFixed);
+        job.begin(sheet, 0);
+        ASSERT_GE(job.pageCount(), 100);
+        for (int number : {1, 100}) {
+            SCOPED_TRACE(testing::Message() << "mirrored " << mirrored << " page " << number);
+            const PrintJob::Page p = job.layout(number);
+            const auto header = textsIn(p, PrintJob::HeaderFont);
+            ASSERT_EQ(header.size(), 2u);
+            const QRect text = header[0]->rect, pageNumber = header[1]->rect;
+            const QRect logo(p.pictures[0].at, p.pictures[0].image->size());
+            EXPECT_TRUE(header[0]->text.endsWith(QChar(0x2026)));
+            EXPECT_FALSE(text.intersects(pageNumber));
+            EXPECT_FALSE(logo.intersects(pageNumber));
+            EXPECT_FALSE(logo.intersects(text));
+            const QFontMetrics metrics(settings.m_lfHeader.toFont(600), &sheet);
+            EXPECT_GE(pageNumber.width(), metrics.horizontalAdvance(QString::number(number)));
+            EXPECT_LE(metrics.horizontalAdvance(header[0]->text), text.width());
+            EXPECT_GE(text.left(), 100);
+            EXPECT_LE(std::max(text.right(), pageNumber.right()), 1100);
+
+            // On the drawn page, the number's ink stays in its own box, apart from the text's.
+            sheet.fill(Qt::white);
+            {
+                QPainter painter(&sheet);
+                job.drawPage(painter, number);
+            }
+            const auto inkColumns = [&](int from, int to) {
+                int ink = 0;
+                for (int x = from; x <= to; ++x)
+                    for (int y = std::max(0, text.top()); y <= text.bottom(); ++y)
+                        ink += sheet.pixelColor(x, y).lightness() < 128;
+                return ink;
+            };
+            EXPECT_GT(inkColumns(pageNumber.left(), pageNumber.right()), 20);
+            const int gapFrom = mirrored && number % 2 == 0 ? pageNumber.right() + 1 : text.right() + 1;
+            const int gapTo = mirrored && number % 2 == 0 ? logo.left() - 1 : pageNumber.left() - 1;
+            EXPECT_EQ(inkColumns(gapFrom, gapTo), 0);
+        }
+    }
+}
+
+// Word, transcription and meaning, each in its own family, stand on one baseline: the lowest
+// ink of letters without descenders is on the same row in all three.
+TEST_F(PrintJobTest, TheWordTranscriptionAndMeaningShareOneBaseline)
+{
+    lib.Reset();
+    auto item = std::make_unique<CWordItem>();
+    item->SetItem("HxH", "hxh", "HxH", 1);
+    LibraryBuilder(lib).add(std::move(item));
+    settings.m_bPrintNumber = false;
+    settings.m_bPrintHeader = settings.m_bPrintFooter = false;
+    QImage sheet = page(2000, 1000);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(sheet, 0);
+    {
+        QPainter painter(&sheet);
+        job.drawPage(painter, 1);
+    }
+    const PrintJob::Page p = job.layout(1);
+    std::vector<int> lowest;
+    for (const PrintJob::Text &t : p.texts) {
+        if (t.text.contains(QLatin1Char('[')) || t.text.contains(QLatin1Char(']')))
+            continue;
+        int bottom = -1;
+        for (int y = t.rect.top(); y < t.rect.top() + 3 * t.rect.height(); ++y)
+            for (int x = t.rect.left(); x <= t.rect.right(); ++x)
+                if (sheet.pixelColor(x, y).lightness() < 128)
+                    bottom = y;
+        lowest.push_back(bottom);
+    }
+    ASSERT_EQ(lowest.size(), 3u);
+    EXPECT_GT(lowest[0], 0);
+    EXPECT_NEAR(lowest[1], lowest[0], 1);
+    EXPECT_NEAR(lowest[2], lowest[0], 1);
 }
 
 } // namespace
