@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/paintwidget.h"
+
 #include "app/lexicariumapp.h"
 #include "app/mainframe.h"
 #include "model/librarybuilder.h"
@@ -98,13 +100,6 @@ double readAsInfoDoes(const QString &path)
     return secondsSince(start);
 }
 
-void paint(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    widget->render(&image);
-    benchmark::DoNotOptimize(image.constBits());
-}
-
 class Window
 {
 public:
@@ -118,8 +113,8 @@ public:
     CLexicariumView *grid() const { return m_app.mainFrame()->rightPane(); }
     void paintPanes()
     {
-        paint(m_app.mainFrame()->leftPane()->viewport());
-        paint(grid()->viewport());
+        paintWidget(m_app.mainFrame()->leftPane()->viewport());
+        paintWidget(grid()->viewport());
     }
     bool open(const QString &path) { return doc()->openDocument(path.toStdString()); }
     void clickMeaning(int row)

@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/paintwidget.h"
 #include "support/processmemory.h"
 #include "support/spreadlibrary.h"
 
@@ -228,13 +229,6 @@ private:
     CLexicariumDoc &m_doc;
 };
 
-void paint(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    widget->render(&image);
-    benchmark::DoNotOptimize(image.constBits());
-}
-
 // The tree's share of deleting every entry through the library editor, with the tree
 // collapsed or every group expanded: taking on the entries about to be removed (heard_ms);
 // carrying the removals out when the deletion ends (end_ms); and the next paint. Time: that share. vs_build: over building and painting the tree for the
@@ -253,14 +247,14 @@ void BM_TreeShareOfDeletion(benchmark::State &state)
         DeletionClock after(doc);
         const Clock::time_point buildStart = Clock::now();
         tree->OnInitialUpdate();
-        paint(tree->viewport());
+        paintWidget(tree->viewport());
         build += secondsBetween(buildStart, Clock::now());
         if (state.range(1))
             tree->onCommand(ID_TREE_EXPAND_ALL);
-        paint(tree->viewport());
+        paintWidget(tree->viewport());
         doc.editor().removeEntries(all);
         const Clock::time_point paintStart = Clock::now();
-        paint(tree->viewport());
+        paintWidget(tree->viewport());
         heard += secondsBetween(before.aboutToRemove, after.aboutToRemove);
         end += secondsBetween(before.ended, after.ended);
         const double seconds = secondsBetween(before.aboutToRemove, after.aboutToRemove)
@@ -296,7 +290,7 @@ void BM_TreeMemory(benchmark::State &state)
         if (state.range(1))
             tree->onCommand(ID_TREE_EXPAND_ALL);
         tree->setCurrentIndex(nodeNearTheEnd(*tree, doc));
-        paint(tree->viewport());
+        paintWidget(tree->viewport());
         rss = double(residentBytes() - rssBefore) / entries;
         heap = double(heapBytes() - heapBefore) / entries;
     }

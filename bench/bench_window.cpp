@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/paintwidget.h"
 #include "support/processmemory.h"
 #include "support/spreadlibrary.h"
 
@@ -53,13 +54,6 @@ QString libraryFile(int entries)
             path.clear();
     }
     return path;
-}
-
-void paint(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    widget->render(&image);
-    benchmark::DoNotOptimize(image.constBits());
 }
 
 // The program's main window with a library open in it.
@@ -142,8 +136,8 @@ public:
     }
     void paintPanes()
     {
-        paint(tree()->viewport());
-        paint(grid()->viewport());
+        paintWidget(tree()->viewport());
+        paintWidget(grid()->viewport());
     }
 
 private:

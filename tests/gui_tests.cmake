@@ -3,6 +3,8 @@ file(GLOB GUI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gui/*_t
 add_executable(gui_tests ${GUI_TEST_SOURCES}
   gui/support/guitestmain.cpp
   gui/support/treenodes.h
+  gui/support/filebytes.h
+  gui/support/shownchars.h
   gui/support/messagerecorder.h
   gui/support/messagerecorder.cpp
   gui/support/boxrecorder.h

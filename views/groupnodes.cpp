@@ -21,6 +21,12 @@ void GroupNodes::append(const CWordItem *item, int32_t place)
     m_places.push_back(place);
 }
 
+void GroupNodes::append(const GroupNodes &other)
+{
+    m_items.insert(m_items.end(), other.m_items.begin(), other.m_items.end());
+    m_places.insert(m_places.end(), other.m_places.begin(), other.m_places.end());
+}
+
 void GroupNodes::erase(size_t row)
 {
     m_items.erase(m_items.begin() + std::ptrdiff_t(row));

@@ -23,6 +23,8 @@ public:
     void reserve(size_t count);
     void clear();
     void append(const CWordItem *item, int32_t place);
+    // Appends the other nodes, in their order, with their places.
+    void append(const GroupNodes &other);
     void erase(size_t row);
     // The row of the entry's node, or -1.
     int find(const CWordItem *item) const;

@@ -190,7 +190,7 @@ void LibraryTreeModel::movePersistentIndexesPastMarked()
 }
 
 // Nodes that only arrive join the ends of their groups, one insertion of rows per group,
-// which a view takes in without laying out the rows it already shows.
+// so that a view can take in a few new rows without a change of layout.
 void LibraryTreeModel::insertPendingNodes(uint32_t groups)
 {
     m_bDeferring = false;
@@ -201,9 +201,7 @@ void LibraryTreeModel::insertPendingNodes(uint32_t groups)
         GroupNodes &nodes = m_groups[size_t(g)];
         const int first = int(nodes.size());
         beginInsertRows(groupIndex(g), first, first + int(added.size()) - 1);
-        nodes.reserve(nodes.size() + added.size());
-        for (size_t row = 0; row < added.size(); ++row)
-            nodes.append(added.item(row), added.place(row));
+        nodes.append(added);
         endInsertRows();
         relabelGroup(g);
     }
@@ -213,13 +211,8 @@ void LibraryTreeModel::insertPendingNodes(uint32_t groups)
 void LibraryTreeModel::appendPendingNodes(uint32_t groups)
 {
     for (int g = 0; g < kGroupCount; ++g) {
-        if (!(groups & (1u << g)))
-            continue;
-        const GroupNodes &added = m_added.group(g);
-        GroupNodes &nodes = m_groups[size_t(g)];
-        nodes.reserve(nodes.size() + added.size());
-        for (size_t row = 0; row < added.size(); ++row)
-            nodes.append(added.item(row), added.place(row));
+        if (groups & (1u << g))
+            m_groups[size_t(g)].append(m_added.group(g));
     }
     m_added.clear();
 }

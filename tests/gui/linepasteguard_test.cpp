@@ -13,19 +13,11 @@
 #include "model/wordlibfileheader.h"
 #include "platform/fonts.h"
 #include "platform/linepasteguard.h"
+#include "support/shownchars.h"
 #include "print/pagesetupsheet.h"
 #include "print/printsettings.h"
 
 namespace {
-
-std::string shown(const QString &text)
-{
-    std::string out;
-    for (QChar c : text)
-        out += c == u'\t' ? std::string("<TAB>") : c == u'\r' ? std::string("<CR>") : c == u'\n' ? std::string("<LF>")
-                                                                                               : QString(c).toStdString();
-    return out;
-}
 
 void pasteInto(QLineEdit *edit, const QString &clip)
 {

@@ -2,19 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pastedtext.h"
-
-namespace {
-
-std::string shown(const QString &text)
-{
-    std::string out;
-    for (QChar c : text)
-        out += c == u'\t' ? std::string("<TAB>") : c == u'\r' ? std::string("<CR>") : c == u'\n' ? std::string("<LF>")
-                                                                                               : QString(c).toStdString();
-    return out;
-}
-
-} // namespace
+#include "support/shownchars.h"
 
 TEST(PastedText, RowsAndOneLine)
 {

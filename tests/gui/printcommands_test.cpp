@@ -28,6 +28,7 @@
 #include "print/printjob.h"
 #include "print/printoutput.h"
 #include "print/printpreviewdialog.h"
+#include "support/filebytes.h"
 #include "support/appfixture.h"
 #include "support/gridharness.h"
 #include "support/modalhandler.h"
@@ -156,19 +157,6 @@ TEST(PrintCommands, APrinterThatCannotBeWrittenIsReported)
     g.view->onCommand(ID_FILE_PRINT);
     ASSERT_EQ(g.boxes.texts.size(), 1);
     EXPECT_TRUE(g.boxes.texts[0].contains(QStringLiteral("/nonexistent/folder/out.pdf")));
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
 }
 
 // Files larger than the limit cannot be written while it lasts; a write past it fails with

@@ -26,6 +26,7 @@
 #include "print/pdftarget.h"
 #include "print/printjob.h"
 #include "print/printoutput.h"
+#include "support/filebytes.h"
 
 namespace {
 
@@ -145,19 +146,6 @@ TEST(PrintPdf, FailuresSayWhyAndKeepTheEarlierFile)
         EXPECT_EQ(f.readAll(), QByteArray("%PDF- the earlier PDF")) << what;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);   // no partial file left behind
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
 }
 
 bool isWholePdf(const QByteArray &data)
