@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "print/pdftarget.h"
 #include "print/printoutput.h"
+#include "print/printsettingsstore.h"
 #include "views/lexicariumview.h"
 
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
@@ -33,6 +34,8 @@ CLexicariumApp::CLexicariumApp(std::unique_ptr<QSettings> settings)
 CLexicariumApp::~CLexicariumApp()
 {
     m_frame.reset();
+    if (m_printSettings)
+        PrintSettingsStore::setCurrent(nullptr);
 }
 
 bool CLexicariumApp::InitInstance(const QStringList &arguments)
@@ -49,6 +52,8 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
     QApplication::setWindowIcon(AppIcon::icon());
     LinePasteGuard::guardEveryLineEdit();
     m_recentFiles.load(*m_settings);
+    m_printSettings = std::make_unique<PrintSettingsStore>(*m_settings);
+    PrintSettingsStore::setCurrent(m_printSettings.get());
     m_doc = std::make_unique<CLexicariumDoc>();
     m_doc->SetFeedback(m_feedback.get());
     m_frame = std::make_unique<CMainFrame>(m_doc.get(), &m_recentFiles);

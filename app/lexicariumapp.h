@@ -12,6 +12,7 @@ class AppFeedback;
 class CLexicariumDoc;
 class CMainFrame;
 class CommandLineInfo;
+class PrintSettingsStore;
 
 // The application: settings and the recent-file list, the one document and the main
 // window, and the command line.
@@ -24,7 +25,8 @@ public:
     static const char kSettingsApplication[];
     static const char kUsage[];
 
-    // settings: where the recent-file list lives; null for the program's own place.
+    // settings: where the recent-file list and the remembered page setup live; null for the
+    // program's own place.
     explicit CLexicariumApp(std::unique_ptr<QSettings> settings = nullptr);
     ~CLexicariumApp() override;
 
@@ -50,6 +52,7 @@ private:
     void answerMessagesOnTerminal();
 
     std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<PrintSettingsStore> m_printSettings;   // the page setup New and Open start from
     std::unique_ptr<AppFeedback> m_feedback;
     std::unique_ptr<CLexicariumDoc> m_doc;
     RecentFileList m_recentFiles;

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "print/printfamily.h"
+
 LogFont LogFont::make(int tenthsOfPoint, int weight, const char *face)
 {
     LogFont font;
@@ -46,7 +48,7 @@ void applyStyle(const LogFont &record, QFont &font)
 
 QFont LogFont::toFont(int pixelsPerInch) const
 {
-    QFont font(QString::fromUtf8(lfFaceName));
+    QFont font(PrintFamily::forFace(QString::fromUtf8(lfFaceName)));
     font.setPixelSize(std::max(1, -deviceHeight(pixelsPerInch)));
     applyStyle(*this, font);
     return font;
@@ -87,6 +89,7 @@ QString styleNameOf(const QString &family, const QFont &font)
 QFont LogFont::toResolvedFont() const
 {
     QFont font = toPointFont();
+    font.setFamily(PrintFamily::forFace(font.family()));
     const QString family = QFontInfo(font).family();
     font.setFamily(family);
     font.setStyleName(styleNameOf(family, font));

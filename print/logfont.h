@@ -34,7 +34,8 @@ struct LogFont
     // a character height.
     int deviceHeight(int pixelsPerInch) const;
 
-    // The font for a device with that many pixels per inch.
+    // The font for a device with that many pixels per inch, in the family it prints in
+    // (PrintFamily).
     QFont toFont(int pixelsPerInch) const;
     // The same font at its size in points, for the screen.
     QFont toPointFont() const;

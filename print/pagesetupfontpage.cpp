@@ -8,6 +8,7 @@
 
 #include "platform/fontdialog.h"
 #include "print/fontpreview.h"
+#include "print/printsettings.h"
 #include "ui/dialogunits.h"
 
 namespace {
@@ -27,7 +28,8 @@ const Row kRows[] = {
 
 } // namespace
 
-CPageSetupFontPage::CPageSetupFontPage(QWidget *parent) : QWidget(parent), m_preview(new FontPreview)
+CPageSetupFontPage::CPageSetupFontPage(PrintSettings &settings, QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_preview(new FontPreview)
 {
     const DialogUnits du(font());
     auto *fonts = new QGroupBox(QStringLiteral("字体"));
@@ -52,15 +54,22 @@ CPageSetupFontPage::CPageSetupFontPage(QWidget *parent) : QWidget(parent), m_pre
 
 LogFont &CPageSetupFontPage::record(Role role)
 {
-    LogFont *records[RoleCount] = {&m_lfHeader, &m_lfFooter, &m_lfWord, &m_lfPhonetic, &m_lfText};
+    PrintSettings &s = m_settings;
+    LogFont *records[RoleCount] = {&s.m_lfHeader, &s.m_lfFooter, &s.m_lfWord, &s.m_lfPhonetic, &s.m_lfText};
     return *records[role];
+}
+
+void CPageSetupFontPage::showSample()
+{
+    const PrintSettings &s = m_settings;
+    m_preview->setFonts(s.m_lfHeader, s.m_lfFooter, s.m_lfWord, s.m_lfPhonetic, s.m_lfText);
 }
 
 void CPageSetupFontPage::putIntoControls()
 {
     for (int role = 0; role < RoleCount; ++role)
         showFont(Role(role));
-    m_preview->setFonts(m_lfHeader, m_lfFooter, m_lfWord, m_lfPhonetic, m_lfText);
+    showSample();
 }
 
 void CPageSetupFontPage::showFont(Role role)
@@ -79,5 +88,5 @@ void CPageSetupFontPage::chooseFont(Role role)
         return;
     record(role).applyChoice(choice->shown, choice->chosen);
     showFont(role);
-    m_preview->setFonts(m_lfHeader, m_lfFooter, m_lfWord, m_lfPhonetic, m_lfText);
+    showSample();
 }

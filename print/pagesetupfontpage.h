@@ -6,21 +6,17 @@
 
 class FontPreview;
 class QPushButton;
+struct PrintSettings;
 
 // The sheet's third page: the five print fonts, each on a button captioned "face,size" in
-// its own font that opens the font dialog, and a sample page in all five.
+// its own font that opens the font dialog, and a sample page in all five. It works on the
+// font records of the sheet's settings.
 class CPageSetupFontPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CPageSetupFontPage(QWidget *parent = nullptr);
-
-    LogFont m_lfWord;
-    LogFont m_lfPhonetic;
-    LogFont m_lfText;
-    LogFont m_lfHeader;
-    LogFont m_lfFooter;
+    explicit CPageSetupFontPage(PrintSettings &settings, QWidget *parent = nullptr);
 
     // Buttons and sample page from the records.
     void putIntoControls();
@@ -33,7 +29,9 @@ private:
     LogFont &record(Role role);
     void showFont(Role role);
     void chooseFont(Role role);
+    void showSample();
 
+    PrintSettings &m_settings;
     QPushButton *m_buttons[RoleCount] = {};
     FontPreview *m_preview;
 };

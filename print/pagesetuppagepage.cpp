@@ -7,9 +7,10 @@
 #include <QVBoxLayout>
 
 #include "platform/textcodec.h"
+#include "print/printsettings.h"
 
-CPageSetupPagePage::CPageSetupPagePage(QWidget *parent)
-    : QWidget(parent), m_editHeader(new QLineEdit), m_editFooter(new QLineEdit)
+CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_editHeader(new QLineEdit), m_editFooter(new QLineEdit)
 {
     m_editHeader->setObjectName(QStringLiteral("headerTemplate"));
     m_editFooter->setObjectName(QStringLiteral("footerTemplate"));
@@ -56,23 +57,23 @@ QCheckBox *CPageSetupPagePage::box(const char *name) const
 // The exchange order of the switches.
 std::vector<CPageSetupPagePage::Switch> CPageSetupPagePage::switches() const
 {
-    auto *self = const_cast<CPageSetupPagePage *>(this);
-    return {{box("printMeaning"), &self->m_bPrintMeaning}, {box("printWord"), &self->m_bPrintWord},
-            {box("printNumber"), &self->m_bPrintNumber},   {box("printLesson"), &self->m_bPrintLesson},
-            {box("printPhonetic"), &self->m_bPrintPhonetic}, {box("printHeader"), &self->m_bPrintHeader},
-            {box("printFooter"), &self->m_bPrintFooter},   {box("mirrorHeader"), &self->m_bMirrorHeader}};
+    PrintSettings &s = m_settings;
+    return {{box("printMeaning"), &s.m_bPrintMeaning}, {box("printWord"), &s.m_bPrintWord},
+            {box("printNumber"), &s.m_bPrintNumber},   {box("printLesson"), &s.m_bPrintLesson},
+            {box("printPhonetic"), &s.m_bPrintPhonetic}, {box("printHeader"), &s.m_bPrintHeader},
+            {box("printFooter"), &s.m_bPrintFooter},   {box("mirrorHeader"), &s.m_bMirrorHeader}};
 }
 
 void CPageSetupPagePage::putIntoControls()
 {
     for (const Switch &s : switches())
         s.box->setChecked(*s.member);
-    m_editHeader->setText(TextCodec::fromGbk(m_strHeader));
-    m_editFooter->setText(TextCodec::fromGbk(m_strFooter));
+    m_editHeader->setText(TextCodec::fromGbk(m_settings.m_strHeader));
+    m_editFooter->setText(TextCodec::fromGbk(m_settings.m_strFooter));
     m_editHeader->setCursorPosition(0);   // a long template shows its beginning
     m_editFooter->setCursorPosition(0);
-    m_editHeader->setEnabled(m_bPrintHeader);
-    m_editFooter->setEnabled(m_bPrintFooter);
+    m_editHeader->setEnabled(m_settings.m_bPrintHeader);
+    m_editFooter->setEnabled(m_settings.m_bPrintFooter);
 }
 
 bool CPageSetupPagePage::readControls(QString *message, QLineEdit **field)
@@ -90,7 +91,7 @@ bool CPageSetupPagePage::readControls(QString *message, QLineEdit **field)
     }
     for (const Switch &s : switches())
         *s.member = s.box->isChecked();
-    m_strHeader = std::move(header);
-    m_strFooter = std::move(footer);
+    m_settings.m_strHeader = std::move(header);
+    m_settings.m_strFooter = std::move(footer);
     return true;
 }

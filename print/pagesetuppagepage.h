@@ -1,34 +1,24 @@
 #pragma once
 
 #include <QWidget>
-#include <string>
 
 class QCheckBox;
 class QLineEdit;
+struct PrintSettings;
 
 // The sheet's second page: header and footer with their templates, the duplex placement of
-// the header, and the fields of an entry that are printed. Templates are GBK, as stored.
+// the header, and the fields of an entry that are printed. Templates are GBK, as stored. It
+// works on that part of the sheet's settings.
 class CPageSetupPagePage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CPageSetupPagePage(QWidget *parent = nullptr);
+    explicit CPageSetupPagePage(PrintSettings &settings, QWidget *parent = nullptr);
 
-    bool m_bPrintMeaning = false;
-    bool m_bPrintWord = false;
-    bool m_bPrintNumber = false;
-    bool m_bPrintLesson = false;
-    bool m_bPrintPhonetic = false;
-    bool m_bPrintHeader = false;
-    std::string m_strHeader;
-    std::string m_strFooter;
-    bool m_bPrintFooter = false;
-    bool m_bMirrorHeader = false;
-
-    // Members into the controls; each template edit enabled as its box says.
+    // The settings into the controls; each template edit enabled as its box says.
     void putIntoControls();
-    // The controls into the members; false, with the message and the edit, for a template
+    // The controls into the settings; false, with the message and the edit, for a template
     // that GBK cannot hold.
     bool readControls(QString *message, QLineEdit **field);
 
@@ -45,6 +35,7 @@ private:
     std::vector<Switch> switches() const;
     QCheckBox *addBox(const char *name, const char *text);
 
+    PrintSettings &m_settings;
     QLineEdit *m_editHeader;
     QLineEdit *m_editFooter;
 };

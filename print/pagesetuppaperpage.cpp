@@ -3,11 +3,14 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "platform/validationtexts.h"
+#include "print/papermargins.h"
 #include "print/paperpreview.h"
+#include "print/printsettings.h"
 #include "ui/dialogunits.h"
 
 namespace {
@@ -23,12 +26,30 @@ QLineEdit *numberEdit(const char *name)
     return edit;
 }
 
+QLabel *newMillimetresLabel(const char *name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(QLatin1String(name));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(PaperMargins::millimetresText(2000)));
+    return label;
+}
+
+QHBoxLayout *withMillimetres(QLineEdit *edit, QLabel *label)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(label);
+    return row;
+}
+
 } // namespace
 
-CPageSetupPaperPage::CPageSetupPaperPage(QWidget *parent)
-    : QWidget(parent), m_editBottom(numberEdit("bottomMargin")), m_editLeft(numberEdit("leftMargin")),
-      m_editSpacing(numberEdit("lineSpacing")), m_editRight(numberEdit("rightMargin")),
-      m_editTop(numberEdit("topMargin")), m_preview(new PaperPreview)
+CPageSetupPaperPage::CPageSetupPaperPage(PrintSettings &settings, QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_editBottom(numberEdit("bottomMargin")),
+      m_editLeft(numberEdit("leftMargin")), m_editSpacing(numberEdit("lineSpacing")),
+      m_editRight(numberEdit("rightMargin")), m_editTop(numberEdit("topMargin")), m_preview(new PaperPreview),
+      m_mmBottom(newMillimetresLabel("bottomMillimetres")), m_mmLeft(newMillimetresLabel("leftMillimetres")),
+      m_mmRight(newMillimetresLabel("rightMillimetres")), m_mmTop(newMillimetresLabel("topMillimetres"))
 {
     const DialogUnits du(font());
     auto *previewGroup = new QGroupBox(QStringLiteral("预览"));
@@ -39,12 +60,12 @@ CPageSetupPaperPage::CPageSetupPaperPage(QWidget *parent)
     auto *spacingGroup = new QGroupBox(QStringLiteral("行距(单位：像素)"));
     auto *spacingForm = new QFormLayout(spacingGroup);
     spacingForm->addRow(QStringLiteral("行距："), m_editSpacing);
-    auto *marginGroup = new QGroupBox(QStringLiteral("边距(单位：像素)"));
+    auto *marginGroup = new QGroupBox(QStringLiteral("边距(单位：0.1 毫米，自纸边算起)"));
     auto *marginForm = new QFormLayout(marginGroup);
-    marginForm->addRow(QStringLiteral("左边："), m_editLeft);
-    marginForm->addRow(QStringLiteral("右边："), m_editRight);
-    marginForm->addRow(QStringLiteral("上边："), m_editTop);
-    marginForm->addRow(QStringLiteral("下边："), m_editBottom);
+    marginForm->addRow(QStringLiteral("左边："), withMillimetres(m_editLeft, m_mmLeft));
+    marginForm->addRow(QStringLiteral("右边："), withMillimetres(m_editRight, m_mmRight));
+    marginForm->addRow(QStringLiteral("上边："), withMillimetres(m_editTop, m_mmTop));
+    marginForm->addRow(QStringLiteral("下边："), withMillimetres(m_editBottom, m_mmBottom));
 
     auto *right = new QVBoxLayout;
     right->addWidget(spacingGroup);
@@ -59,20 +80,39 @@ CPageSetupPaperPage::CPageSetupPaperPage(QWidget *parent)
 }
 
 // The exchange order: bottom, left, spacing, right, top.
-std::vector<CPageSetupPaperPage::Field> CPageSetupPaperPage::fields()
+std::vector<CPageSetupPaperPage::Field> CPageSetupPaperPage::fields() const
 {
-    return {{m_editBottom, &m_nBottomMargin, kMostMargin},
-            {m_editLeft, &m_nLeftMargin, kMostMargin},
-            {m_editSpacing, &m_nLineSpacing, kMostSpacing},
-            {m_editRight, &m_nRightMargin, kMostMargin},
-            {m_editTop, &m_nTopMargin, kMostMargin}};
+    PrintSettings &s = m_settings;
+    return {{m_editBottom, &s.m_nBottomMargin, kMostMargin, m_mmBottom},
+            {m_editLeft, &s.m_nLeftMargin, kMostMargin, m_mmLeft},
+            {m_editSpacing, &s.m_nLineSpacing, kMostSpacing, nullptr},
+            {m_editRight, &s.m_nRightMargin, kMostMargin, m_mmRight},
+            {m_editTop, &s.m_nTopMargin, kMostMargin, m_mmTop}};
+}
+
+QLabel *CPageSetupPaperPage::millimetresLabel(QLineEdit *marginEdit) const
+{
+    for (const Field &f : fields())
+        if (f.edit == marginEdit)
+            return f.millimetres;
+    return nullptr;
 }
 
 void CPageSetupPaperPage::putIntoControls()
 {
     for (const Field &field : fields())
         field.edit->setText(QString::number(*field.member));
-    m_preview->setMargins(m_nLeftMargin, m_nRightMargin, m_nTopMargin, m_nBottomMargin, m_nLineSpacing);
+    showValues();
+}
+
+// The preview and the millimetres from the values the settings hold now.
+void CPageSetupPaperPage::showValues()
+{
+    const PrintSettings &s = m_settings;
+    for (const Field &f : fields())
+        if (f.millimetres)
+            f.millimetres->setText(PaperMargins::millimetresText(*f.member));
+    m_preview->setMargins(s.m_nLeftMargin, s.m_nRightMargin, s.m_nTopMargin, s.m_nBottomMargin, s.m_nLineSpacing);
 }
 
 bool CPageSetupPaperPage::readControls(QString *message, QLineEdit **field)
@@ -90,12 +130,12 @@ bool CPageSetupPaperPage::readControls(QString *message, QLineEdit **field)
 }
 
 // While the user types, a field that holds no valid value yet is passed over without a
-// word; the preview shows the valid ones, the others as they were.
+// word; the preview and the millimetres show the valid ones, the others as they were.
 void CPageSetupPaperPage::followEdits()
 {
     for (const Field &f : fields()) {
         if (const std::optional<int> value = ValidationTexts::readInteger(f.edit->text(), 0, f.high))
             *f.member = *value;
     }
-    m_preview->setMargins(m_nLeftMargin, m_nRightMargin, m_nTopMargin, m_nBottomMargin, m_nLineSpacing);
+    showValues();
 }

@@ -3,26 +3,24 @@
 #include <QWidget>
 
 class PaperPreview;
+class QLabel;
 class QLineEdit;
+struct PrintSettings;
 
-// The sheet's first page: the line spacing and the four margins in printer pixels, with a
-// preview that follows every valid value while the user types.
+// The sheet's first page: the line spacing in printer pixels and the four margins in tenths
+// of a millimetre from the paper's edge, each margin with its size in millimetres beside it,
+// and a preview that follows every valid value while the user types. It works on the
+// margins and spacing of the sheet's settings.
 class CPageSetupPaperPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CPageSetupPaperPage(QWidget *parent = nullptr);
+    explicit CPageSetupPaperPage(PrintSettings &settings, QWidget *parent = nullptr);
 
-    int m_nBottomMargin = 0;
-    int m_nLeftMargin = 0;
-    int m_nLineSpacing = 0;
-    int m_nRightMargin = 0;
-    int m_nTopMargin = 0;
-
-    // Members into the edits, and the preview drawn from them.
+    // The settings into the edits, and the preview drawn from them.
     void putIntoControls();
-    // The edits into the members, in the order bottom, left, spacing, right, top; at the
+    // The edits into the settings, in the order bottom, left, spacing, right, top; at the
     // first field that is not a number in its range, false with the message and the field.
     bool readControls(QString *message, QLineEdit **field);
 
@@ -32,6 +30,8 @@ public:
     QLineEdit *rightEdit() const { return m_editRight; }
     QLineEdit *topEdit() const { return m_editTop; }
     PaperPreview *preview() const { return m_preview; }
+    // "10.0 毫米" beside a margin's edit.
+    QLabel *millimetresLabel(QLineEdit *marginEdit) const;
 
 private:
     struct Field
@@ -39,9 +39,13 @@ private:
         QLineEdit *edit;
         int *member;
         int high;
+        QLabel *millimetres;   // null for the spacing
     };
-    std::vector<Field> fields();
+    std::vector<Field> fields() const;
     void followEdits();
+    void showValues();
+
+    PrintSettings &m_settings;
 
     QLineEdit *m_editBottom;
     QLineEdit *m_editLeft;
@@ -49,4 +53,8 @@ private:
     QLineEdit *m_editRight;
     QLineEdit *m_editTop;
     PaperPreview *m_preview;
+    QLabel *m_mmBottom;
+    QLabel *m_mmLeft;
+    QLabel *m_mmRight;
+    QLabel *m_mmTop;
 };

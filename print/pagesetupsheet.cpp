@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/normalcursorscope.h"
 #include "print/pagesetupfontpage.h"
@@ -15,8 +16,9 @@
 #include "ui/dialogunits.h"
 
 CPageSetupSheet::CPageSetupSheet(QWidget *parent)
-    : QDialog(parent), m_paperPage(new CPageSetupPaperPage), m_pagePage(new CPageSetupPagePage),
-      m_fontPage(new CPageSetupFontPage), m_tabs(new QTabWidget)
+    : QDialog(parent), m_paperPage(new CPageSetupPaperPage(m_settings)),
+      m_pagePage(new CPageSetupPagePage(m_settings)), m_fontPage(new CPageSetupFontPage(m_settings)),
+      m_tabs(new QTabWidget)
 {
     setWindowTitle(QStringLiteral("页面设置"));
     m_tabs->addTab(m_paperPage, QStringLiteral("纸张类型"));
@@ -26,6 +28,9 @@ CPageSetupSheet::CPageSetupSheet(QWidget *parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    QPushButton *builtIn = buttons->addButton(QStringLiteral("恢复默认"), QDialogButtonBox::ResetRole);
+    builtIn->setObjectName(QStringLiteral("restoreDefaults"));
+    connect(builtIn, &QPushButton::clicked, this, &CPageSetupSheet::restoreBuiltInSettings);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPageSetupSheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CPageSetupSheet::reject);
     auto *layout = new QVBoxLayout(this);
@@ -33,65 +38,22 @@ CPageSetupSheet::CPageSetupSheet(QWidget *parent)
     layout->addWidget(buttons);
 }
 
-void CPageSetupSheet::load(const PrintSettings &s)
+void CPageSetupSheet::load(const PrintSettings &settings)
 {
-    CPageSetupPaperPage &paper = *m_paperPage;
-    paper.m_nLeftMargin = s.m_nLeftMargin;
-    paper.m_nRightMargin = s.m_nRightMargin;
-    paper.m_nTopMargin = s.m_nTopMargin;
-    paper.m_nBottomMargin = s.m_nBottomMargin;
-    paper.m_nLineSpacing = s.m_nLineSpacing;
-    paper.putIntoControls();
-
-    CPageSetupPagePage &page = *m_pagePage;
-    page.m_bPrintHeader = s.m_bPrintHeader;
-    page.m_bPrintFooter = s.m_bPrintFooter;
-    page.m_strHeader = s.m_strHeader;
-    page.m_strFooter = s.m_strFooter;
-    page.m_bPrintNumber = s.m_bPrintNumber;
-    page.m_bPrintWord = s.m_bPrintWord;
-    page.m_bPrintPhonetic = s.m_bPrintPhonetic;
-    page.m_bPrintMeaning = s.m_bPrintMeaning;
-    page.m_bPrintLesson = s.m_bPrintLesson;
-    page.m_bMirrorHeader = s.m_bMirrorHeader;
-    page.putIntoControls();
-
-    CPageSetupFontPage &fonts = *m_fontPage;
-    fonts.m_lfWord = s.m_lfWord;
-    fonts.m_lfPhonetic = s.m_lfPhonetic;
-    fonts.m_lfText = s.m_lfText;
-    fonts.m_lfHeader = s.m_lfHeader;
-    fonts.m_lfFooter = s.m_lfFooter;
-    fonts.putIntoControls();
+    m_settings = settings;
+    m_paperPage->putIntoControls();
+    m_pagePage->putIntoControls();
+    m_fontPage->putIntoControls();
 }
 
-void CPageSetupSheet::store(PrintSettings &s) const
+void CPageSetupSheet::store(PrintSettings &settings) const
 {
-    const CPageSetupPaperPage &paper = *m_paperPage;
-    s.m_nLeftMargin = paper.m_nLeftMargin;
-    s.m_nRightMargin = paper.m_nRightMargin;
-    s.m_nTopMargin = paper.m_nTopMargin;
-    s.m_nBottomMargin = paper.m_nBottomMargin;
-    s.m_nLineSpacing = paper.m_nLineSpacing;
+    settings = m_settings;
+}
 
-    const CPageSetupPagePage &page = *m_pagePage;
-    s.m_bPrintHeader = page.m_bPrintHeader;
-    s.m_bPrintFooter = page.m_bPrintFooter;
-    s.m_strHeader = page.m_strHeader;
-    s.m_strFooter = page.m_strFooter;
-    s.m_bPrintNumber = page.m_bPrintNumber;
-    s.m_bPrintWord = page.m_bPrintWord;
-    s.m_bPrintPhonetic = page.m_bPrintPhonetic;
-    s.m_bPrintMeaning = page.m_bPrintMeaning;
-    s.m_bPrintLesson = page.m_bPrintLesson;
-    s.m_bMirrorHeader = page.m_bMirrorHeader;
-
-    const CPageSetupFontPage &fonts = *m_fontPage;
-    s.m_lfWord = fonts.m_lfWord;
-    s.m_lfPhonetic = fonts.m_lfPhonetic;
-    s.m_lfText = fonts.m_lfText;
-    s.m_lfHeader = fonts.m_lfHeader;
-    s.m_lfFooter = fonts.m_lfFooter;
+void CPageSetupSheet::restoreBuiltInSettings()
+{
+    load(PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData()));
 }
 
 void CPageSetupSheet::accept()

@@ -12,6 +12,7 @@
 #include "platform/textcodec.h"
 #include "platform/visibletext.h"
 #include "print/pagination.h"
+#include "print/papermargins.h"
 
 PrintJob::PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed)
     : m_settings(settings), m_library(library), m_fixed(fixed)
@@ -80,7 +81,13 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
     m_nBodyBaseline = std::max(0, ascent + (m_nPrintLineHeight - ascent - descent) / 2);
     m_nPageWidth = device.width();
     m_nPageHeight = device.height();
-    m_nLinesPerPage = Pagination::linesPerPage(m_nPageHeight, m_settings.m_nTopMargin, m_settings.m_nBottomMargin,
+    const QMarginsF border = PaperMargins::deviceBorder(device);
+    const int dpiX = device.logicalDpiX();
+    m_margins = QMargins(PaperMargins::toDevice(m_settings.m_nLeftMargin, border.left(), dpiX),
+                         PaperMargins::toDevice(m_settings.m_nTopMargin, border.top(), dpi),
+                         PaperMargins::toDevice(m_settings.m_nRightMargin, border.right(), dpiX),
+                         PaperMargins::toDevice(m_settings.m_nBottomMargin, border.bottom(), dpi));
+    m_nLinesPerPage = Pagination::linesPerPage(m_nPageHeight, m_margins.top(), m_margins.bottom(),
                                                m_settings.m_nLineSpacing, m_nPrintLineHeight);
     m_nNumberWidth = numberColumnWidth();
     m_nLessonWidth = std::max(textWidth(TextFont, QStringLiteral("9999.")), textWidth(TextFont, QStringLiteral("65535")));
@@ -104,10 +111,10 @@ int PrintJob::textHeight(FontRole font, const QString &) const
 PrintJob::Page PrintJob::layout(int number) const
 {
     Page page;
-    const int left = m_settings.m_nLeftMargin;
-    const int right = m_nPageWidth - m_settings.m_nRightMargin;
-    page.rules.emplace_back(left, m_settings.m_nTopMargin - 5, right, m_settings.m_nTopMargin - 5);
-    const int bottomRule = m_nPageHeight - m_settings.m_nBottomMargin + 5;
+    const int left = m_margins.left();
+    const int right = m_nPageWidth - m_margins.right();
+    page.rules.emplace_back(left, m_margins.top() - 5, right, m_margins.top() - 5);
+    const int bottomRule = m_nPageHeight - m_margins.bottom() + 5;
     page.rules.emplace_back(left, bottomRule, right, bottomRule);
     if (m_settings.m_bPrintHeader)
         layoutHeader(page, number);
@@ -117,19 +124,21 @@ PrintJob::Page PrintJob::layout(int number) const
     return page;
 }
 
-// The header band above the top margin: logo, text and page number; on even pages of a
-// two-sided layout the logo moves in and the number goes to the left. The number takes the
-// width its digits need, the logo stays clear of it, and the text is cut short with "…"
-// where it would reach the number or the edge.
+// The header band above the top margin, as tall as the header font's ascent and descent (or
+// the logo, when taller), ending just above the rule: logo, text and page number on one
+// baseline; on even pages of a two-sided layout the logo moves in and the number goes to the
+// left. The number takes the width its digits need, the logo stays clear of it, and the text
+// is cut short with "…" where it would reach the number or the edge.
 void PrintJob::layoutHeader(Page &page, int number) const
 {
     constexpr int kGap = 10;
-    const int th = textHeight(HeaderFont, m_strHeaderText);
+    const QFontMetrics &metrics = *m_metrics[HeaderFont];
     const int bw = m_headerLogo.width(), bh = m_headerLogo.height();
-    const int top = std::min(m_settings.m_nTopMargin - th - 10, m_settings.m_nTopMargin - bh - 10);
-    const int bottom = m_settings.m_nTopMargin - 10;
-    const int left = m_settings.m_nLeftMargin;
-    const int right = m_nPageWidth - m_settings.m_nRightMargin;
+    const int bottom = m_margins.top() - 10;
+    const int top = bottom - std::max(metrics.ascent() + metrics.descent(), bh);
+    const int baseline = bandBaseline(metrics, bottom - top);
+    const int left = m_margins.left();
+    const int right = m_nPageWidth - m_margins.right();
     const bool mirrored = m_settings.m_bMirrorHeader && number % 2 == 0;
     const QString pageNumber = QString::number(number);
     const int nw = textWidth(HeaderFont, pageNumber);
@@ -137,26 +146,35 @@ void PrintJob::layoutHeader(Page &page, int number) const
     const int logoLeft = mirrored ? std::max(left + 100, left + nw + kGap) : left;
     const int textLeft = logoLeft + bw + (mirrored ? 0 : 5);
     const int textRight = mirrored ? right : numberLeft - kGap;
-    const QString text = m_metrics[HeaderFont]->elidedText(m_strHeaderText, Qt::ElideRight, std::max(0, textRight - textLeft));
+    const QString text = metrics.elidedText(m_strHeaderText, Qt::ElideRight, std::max(0, textRight - textLeft));
     const int textWidthWanted = textWidth(HeaderFont, m_strHeaderText) + 20;
     const int textBoxRight = std::min(textLeft + textWidthWanted, std::max(textLeft, textRight));
     const int logoDown = std::max(0, (bottom - top - bh) / 2);
     page.pictures.push_back({QPoint(logoLeft, top + logoDown), &m_headerLogo});
-    page.texts.push_back({QRect(QPoint(textLeft, top), QPoint(textBoxRight - 1, bottom - 1)), text, HeaderFont});
-    page.texts.push_back({QRect(numberLeft, top, nw, bottom - top), pageNumber, HeaderFont});
+    page.texts.push_back({QRect(QPoint(textLeft, top), QPoint(textBoxRight - 1, bottom - 1)), text, HeaderFont, baseline});
+    page.texts.push_back({QRect(numberLeft, top, nw, bottom - top), pageNumber, HeaderFont, baseline});
 }
 
+// In a band of that height, the baseline (from the band's top) that centres the font's
+// ascent and descent.
+int PrintJob::bandBaseline(const QFontMetrics &metrics, int height)
+{
+    return std::max(0, (height - metrics.ascent() - metrics.descent()) / 2) + metrics.ascent();
+}
+
+// The footer band below the bottom margin, as tall as the footer font's ascent and descent
+// (or the logo), just under the rule: logo and text on one baseline.
 void PrintJob::layoutFooter(Page &page) const
 {
+    const QFontMetrics &metrics = *m_metrics[FooterFont];
     const int tw = textWidth(FooterFont, m_strFooterText);
-    const int th = textHeight(FooterFont, m_strFooterText);
     const int bw = m_footerLogo.width(), bh = m_footerLogo.height();
-    const int top = m_nPageHeight - m_settings.m_nBottomMargin + 10;
-    const int bottom = top + std::max(th, bh);
-    const int left = m_settings.m_nLeftMargin;
+    const int top = m_nPageHeight - m_margins.bottom() + 10;
+    const int bottom = top + std::max(metrics.ascent() + metrics.descent(), bh);
+    const int left = m_margins.left();
     page.pictures.push_back({QPoint(left, top + std::max(0, (bottom - bh - top) / 2)), &m_footerLogo});
     page.texts.push_back({QRect(QPoint(left + bw + 5, top), QPoint(left + bw + 25 + tw - 1, bottom - 1)),
-                          m_strFooterText, FooterFont});
+                          m_strFooterText, FooterFont, bandBaseline(metrics, bottom - top)});
 }
 
 // An entry's line: number, word, [transcription], meaning and lesson, each as wide as its
@@ -167,8 +185,8 @@ LineFlow PrintJob::entryFlow(size_t line) const
     const PrintSettings &s = m_settings;
     const size_t i = entryAt(line);
     const CWordItem &item = *m_library.entries()[i];
-    const int right = m_nPageWidth - s.m_nRightMargin;
-    LineFlow flow(s.m_nLeftMargin, right, const_cast<QPaintDevice *>(m_device));
+    const int right = m_nPageWidth - m_margins.right();
+    LineFlow flow(m_margins.left(), right, const_cast<QPaintDevice *>(m_device));
     if (s.m_bPrintNumber)
         flow.placeBox(QString::number(i + 1) + QLatin1Char('.'), *m_metrics[TextFont], TextFont, m_nNumberWidth, 10);
     flow.setIndentHere();
@@ -197,7 +215,7 @@ void PrintJob::layoutBody(Page &page, int number) const
     const PageBreaks::Start to =
         m_breaks.hasPage(number + 1) ? m_breaks.startOf(number + 1) : PageBreaks::Start{entryCount(), 0};
     const int pitch = m_settings.m_nLineSpacing + m_nPrintLineHeight;
-    int y = m_settings.m_nTopMargin;
+    int y = m_margins.top();
     for (size_t line = from.entry; line < entryCount(); ++line) {
         if (line > to.entry || (line == to.entry && to.skippedLines == 0))
             break;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLine>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -84,6 +85,7 @@ private:
     // One entry's parts placed over as many lines as it needs, the first at line 0.
     LineFlow entryFlow(size_t line) const;
     void layoutHeader(Page &page, int number) const;
+    static int bandBaseline(const QFontMetrics &metrics, int height);
     void layoutFooter(Page &page) const;
     void layoutBody(Page &page, int number) const;
     size_t entryCount() const;
@@ -97,6 +99,7 @@ private:
     QFont m_fonts[FontRoleCount];
     QImage m_headerLogo;
     QImage m_footerLogo;
+    QMargins m_margins;   // the settings' margins from the sides of the area the device paints
     int m_nPageWidth = 0;
     int m_nPageHeight = 0;
     int m_nPrintLineHeight = 0;

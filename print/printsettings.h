@@ -4,9 +4,10 @@
 
 #include "print/logfont.h"
 
-// How a library is printed: margins and line spacing in printer pixels, the header and
-// footer and their templates, the fields printed, and five fonts. Held in memory only and
-// back to the defaults at every New and Open. Templates are GBK, as the library's texts.
+// How a library is printed: margins in tenths of a millimetre from the paper's edge, line
+// spacing in printer pixels, the header and footer and their templates, the fields printed,
+// and five fonts. New and Open start from the settings the user last chose in page setup
+// (PrintSettingsStore). Templates are GBK, as the library's texts.
 struct PrintSettings
 {
     int m_nLeftMargin = 100;
@@ -30,6 +31,6 @@ struct PrintSettings
     LogFont m_lfHeader;
     LogFont m_lfFooter;
 
-    // The defaults; transcriptions print in phoneticFamily, a family with every symbol.
+    // The built-in settings; transcriptions print in phoneticFamily, a family with every symbol.
     static PrintSettings defaults(const char *phoneticFamily);
 };

@@ -10,7 +10,7 @@ PACKAGES=(
   shared-mime-info poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   dpkg-dev file desktop-file-utils appstream
-  fonts-noto-cjk fonts-dejavu-core fonts-liberation2
+  fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core fonts-liberation2
 )
 
 as_root() {

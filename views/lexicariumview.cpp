@@ -9,6 +9,7 @@
 
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "print/printsettingsstore.h"
 #include "views/celledit.h"
 
 CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
@@ -50,7 +51,7 @@ void CLexicariumView::OnInitialUpdate()
     verticalScrollBar()->setValue(0);
     m_bDragging = false;
     m_dragSnapshot = QPixmap();
-    m_printSettings = PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
+    m_printSettings = PrintSettingsStore::remembered();
     dropCurrentCell();
     sendTotal();
     viewport()->update();

@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "print/libraryprinting.h"
 #include "print/pagesetupsheet.h"
+#include "print/printsettingsstore.h"
 #include "views/entryrows.h"
 #include "views/lexicariumview.h"
 
@@ -31,8 +32,10 @@ void CLexicariumView::OnFilePageSetup()
 {
     CPageSetupSheet sheet(this);
     sheet.load(m_printSettings);
-    if (sheet.run() == QDialog::Accepted)
+    if (sheet.run() == QDialog::Accepted) {
         sheet.store(m_printSettings);
+        PrintSettingsStore::remember(m_printSettings);
+    }
 }
 
 void CLexicariumView::startHandOver()

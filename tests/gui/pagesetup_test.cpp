@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QImage>
@@ -27,6 +28,7 @@
 #include "print/pagesetuppagepage.h"
 #include "print/pagesetuppaperpage.h"
 #include "print/pagesetupsheet.h"
+#include "print/papermargins.h"
 #include "print/paperpreview.h"
 #include "print/printjob.h"
 #include "print/printoutput.h"
@@ -104,9 +106,9 @@ TEST(PageSetup, TypingIsNotInterruptedAndThePreviewFollowsValidValues)
     QTest::keyClick(left, Qt::Key_Backspace);   // an empty field on the way to a new value
     QTest::keyClicks(left, QStringLiteral("150"));
     EXPECT_TRUE(s.boxes.texts.isEmpty());
-    EXPECT_EQ(s.sheet.m_paperPage->m_nLeftMargin, 150);
+    EXPECT_EQ(s.sheet.settings().m_nLeftMargin, 150);
     QTest::keyClicks(left, QStringLiteral("0"));   // 1500: out of range, the last valid value stays
-    EXPECT_EQ(s.sheet.m_paperPage->m_nLeftMargin, 150);
+    EXPECT_EQ(s.sheet.settings().m_nLeftMargin, 150);
     EXPECT_TRUE(s.boxes.texts.isEmpty());
 }
 
@@ -225,12 +227,12 @@ TEST(PageSetup, FontSizesAreKeptAsChosenAndCancelChangesNothing)
             return std::optional<QFont>(chosen);
         });
         button->click();
-        EXPECT_EQ(page.m_lfText.lfHeight, c.stored);
-        EXPECT_EQ(button->text(), QString::fromUtf8(page.m_lfText.lfFaceName) + QLatin1Char(',') + QLatin1String(c.size));
+        EXPECT_EQ(s.sheet.settings().m_lfText.lfHeight, c.stored);
+        EXPECT_EQ(button->text(), QString::fromUtf8(s.sheet.settings().m_lfText.lfFaceName) + QLatin1Char(',') + QLatin1String(c.size));
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), c.points);
     }
     // The dialog opens at the record's size; Cancel keeps record, caption and sample.
-    const LogFont kept = page.m_lfText;
+    const LogFont kept = s.sheet.settings().m_lfText;
     const QString caption = button->text();
     const QImage before = sample();
     qreal offered = 0;
@@ -240,7 +242,7 @@ TEST(PageSetup, FontSizesAreKeptAsChosenAndCancelChangesNothing)
     });
     button->click();
     EXPECT_DOUBLE_EQ(offered, 9);
-    EXPECT_EQ(page.m_lfText.lfHeight, kept.lfHeight);
+    EXPECT_EQ(s.sheet.settings().m_lfText.lfHeight, kept.lfHeight);
     EXPECT_EQ(button->text(), caption);
     EXPECT_EQ(sample(), before);
 }
@@ -262,10 +264,11 @@ TEST(PageSetup, TheRealFontDialogKeepsEachDefaultFontAsChosen)
 {
     ShownSheet s;
     CPageSetupFontPage &page = *s.sheet.m_fontPage;
-    const struct { CPageSetupFontPage::Role role; LogFont *record; } fonts[] = {
-        {CPageSetupFontPage::Header, &page.m_lfHeader}, {CPageSetupFontPage::Footer, &page.m_lfFooter},
-        {CPageSetupFontPage::Word, &page.m_lfWord},     {CPageSetupFontPage::Phonetic, &page.m_lfPhonetic},
-        {CPageSetupFontPage::Text, &page.m_lfText},
+    const PrintSettings &shown = s.sheet.settings();
+    const struct { CPageSetupFontPage::Role role; const LogFont *record; } fonts[] = {
+        {CPageSetupFontPage::Header, &shown.m_lfHeader}, {CPageSetupFontPage::Footer, &shown.m_lfFooter},
+        {CPageSetupFontPage::Word, &shown.m_lfWord},     {CPageSetupFontPage::Phonetic, &shown.m_lfPhonetic},
+        {CPageSetupFontPage::Text, &shown.m_lfText},
     };
     for (const auto &f : fonts) {
         const LogFont before = *f.record;
@@ -285,7 +288,14 @@ TEST(PageSetup, TheRealFontDialogKeepsEachDefaultFontAsChosen)
         }
         EXPECT_EQ(opened.family(), printedFamily);
         EXPECT_EQ(opened.pointSize(), before.lfHeight / 10);
-        EXPECT_EQ(opened.weight(), QFontInfo(printed).weight());
+        // At the printed weight, or at the family's style nearest to it when it has no other.
+        const int printedWeight = QFontInfo(printed).weight();
+        for (const QString &style : QFontDatabase::styles(printedFamily)) {
+            if (QFontDatabase::italic(printedFamily, style) == opened.italic()) {
+                EXPECT_LE(std::abs(opened.weight() - printedWeight),
+                          std::abs(QFontDatabase::weight(printedFamily, style) - printedWeight)) << style.toStdString();
+            }
+        }
         EXPECT_EQ(opened.italic(), bool(before.lfItalic));
         EXPECT_EQ(std::memcmp(f.record, &before, sizeof before), 0) << f.record->lfFaceName << " " << f.record->lfWeight;
 
@@ -389,7 +399,8 @@ TEST(PageSetup, AMarginChangedInTheSheetMovesThePrintedRules)
         job.begin(page, 0);
         return job.layout(1).rules;
     };
-    EXPECT_EQ(rules().front().y1(), 95);
+    const auto pixels = [](int tenths) { return PaperMargins::toDevice(tenths, 0, 600); };
+    EXPECT_EQ(rules().front().y1(), pixels(100) - 5);
     CPageSetupSheet::RunSeam::Scope ok(CPageSetupSheet::runSeam(), [](CPageSetupSheet &sheet) {
         sheet.m_paperPage->topEdit()->setText(QStringLiteral("180"));
         sheet.m_paperPage->bottomEdit()->setText(QStringLiteral("40"));
@@ -397,8 +408,8 @@ TEST(PageSetup, AMarginChangedInTheSheetMovesThePrintedRules)
         return sheet.result();
     });
     h.view->onCommand(ID_FILE_PAGE_SETUP);
-    EXPECT_EQ(rules().front().y1(), 175);
-    EXPECT_EQ(rules().back().y1(), 1600 - 40 + 5);
+    EXPECT_EQ(rules().front().y1(), pixels(180) - 5);
+    EXPECT_EQ(rules().back().y1(), 1600 - pixels(40) + 5);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/wordlib.h"
 #include "model/worditem.h"
 #include "platform/fonts.h"
+#include "print/papermargins.h"
 #include "print/printjob.h"
 
 namespace {
@@ -33,6 +34,9 @@ void fill(CWordLib &lib, int count, const std::string &phonetic = "5welkEm")
         LibraryBuilder(lib).add(std::move(item));
     }
 }
+
+// The default margin of 10 mm in the pixels of a 600-per-inch page drawn from its corner.
+const int kMargin = PaperMargins::toDevice(100, 0, 600);
 
 const HeaderTemplate::FixedTexts kFixed{"desc", "name", "(c)", "home", "mail"};
 
@@ -61,7 +65,7 @@ TEST_F(PrintJobTest, SixtyLinesAPageGiveFivePagesFor250Entries)
     PrintJob job(settings, lib, kFixed);
     job.begin(probe, 0);
     // A page exactly as tall as sixty lines between the margins.
-    const QImage sheet = page(2000, 200 + 60 * (job.lineHeight() + 20));
+    const QImage sheet = page(2000, 2 * kMargin + 60 * (job.lineHeight() + 20));
     job.begin(sheet, 0);
     EXPECT_EQ(job.linesPerPage(), 60);
     EXPECT_EQ(job.pageCount(), 5);
@@ -69,7 +73,7 @@ TEST_F(PrintJobTest, SixtyLinesAPageGiveFivePagesFor250Entries)
     const auto numbers = textsIn(fifth, PrintJob::TextFont);
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(numbers.front()->text, QStringLiteral("241."));
-    EXPECT_EQ(numbers.front()->rect.top(), 100);
+    EXPECT_EQ(numbers.front()->rect.top(), kMargin);
     std::vector<QString> words;
     for (const auto *t : textsIn(fifth, PrintJob::WordFont))
         words.push_back(t->text);
@@ -89,8 +93,8 @@ TEST_F(PrintJobTest, BandsAndRulesWhereverTheHeaderGoes)
         SCOPED_TRACE(number);
         const PrintJob::Page p = job.layout(number);
         ASSERT_EQ(p.rules.size(), 2u);
-        EXPECT_EQ(p.rules[0], QLine(100, 95, 1100, 95));
-        EXPECT_EQ(p.rules[1], QLine(100, 1505, 1100, 1505));
+        EXPECT_EQ(p.rules[0], QLine(kMargin, kMargin - 5, 1200 - kMargin, kMargin - 5));
+        EXPECT_EQ(p.rules[1], QLine(kMargin, 1600 - kMargin + 5, 1200 - kMargin, 1600 - kMargin + 5));
         ASSERT_EQ(p.pictures.size(), 2u);
         EXPECT_EQ(p.pictures[0].image->size(), QSize(31, 30));
         EXPECT_EQ(p.pictures[1].image->size(), QSize(25, 27));
@@ -99,13 +103,13 @@ TEST_F(PrintJobTest, BandsAndRulesWhereverTheHeaderGoes)
         const QRect pageNumber = header[1]->rect;
         EXPECT_EQ(header[1]->text, QString::number(number));
         if (number == 2) {
-            EXPECT_EQ(pageNumber.left(), 100);
-            EXPECT_EQ(p.pictures[0].at.x(), 200);
+            EXPECT_EQ(pageNumber.left(), kMargin);
+            EXPECT_EQ(p.pictures[0].at.x(), kMargin + 100);
         } else {
-            EXPECT_EQ(pageNumber.right() + 1, 1100);
-            EXPECT_EQ(p.pictures[0].at.x(), 100);
+            EXPECT_EQ(pageNumber.right() + 1, 1200 - kMargin);
+            EXPECT_EQ(p.pictures[0].at.x(), kMargin);
         }
-        EXPECT_EQ(header[0]->rect.bottom() + 1, 90);
+        EXPECT_EQ(header[0]->rect.bottom() + 1, kMargin - 10);
         EXPECT_TRUE(textsIn(p, PrintJob::TextFont).empty());   // an empty library: bands alone
     }
     settings.m_bPrintHeader = settings.m_bPrintFooter = false;
@@ -185,9 +189,9 @@ TEST_F(PrintJobTest, DrawingPutsTheRulesAndTextOnThePage)
         QPainter painter(&sheet);
         job.drawPage(painter, 1);
     }
-    EXPECT_EQ(sheet.pixelColor(600, 95), QColor(Qt::black));
-    EXPECT_EQ(sheet.pixelColor(600, 1505), QColor(Qt::black));
-    EXPECT_EQ(sheet.pixelColor(600, 97), QColor(Qt::white));
+    EXPECT_EQ(sheet.pixelColor(600, kMargin - 5), QColor(Qt::black));
+    EXPECT_EQ(sheet.pixelColor(600, 1600 - kMargin + 5), QColor(Qt::black));
+    EXPECT_EQ(sheet.pixelColor(600, kMargin - 3), QColor(Qt::white));
     const PrintJob::Page first = job.layout(1);
     const PrintJob::Text *word = textsIn(first, PrintJob::WordFont).front();
     int ink = 0;
@@ -308,6 +312,23 @@ TEST_F(PrintJobTest, TheHeaderTextLogoAndPageNumberNeverOverlap)
 
 // Word, transcription and meaning, each in its own family, stand on one baseline: the lowest
 // ink of letters without descenders is on the same row in all three.
+// How far below the baseline the text's lowest ink reaches, drawn alone on a 600-per-inch page.
+int inkBelowBaseline(const QFont &font, const QString &text)
+{
+    QImage alone = page(2000, 400);
+    {
+        QPainter painter(&alone);
+        painter.setFont(font);
+        painter.drawText(QPoint(10, 200), text);
+    }
+    int bottom = -1;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (alone.pixelColor(x, y).lightness() < 128)
+                bottom = y;
+    return bottom - 200;
+}
+
 TEST_F(PrintJobTest, TheWordTranscriptionAndMeaningShareOneBaseline)
 {
     lib.Reset();
@@ -324,7 +345,7 @@ TEST_F(PrintJobTest, TheWordTranscriptionAndMeaningShareOneBaseline)
         job.drawPage(painter, 1);
     }
     const PrintJob::Page p = job.layout(1);
-    std::vector<int> lowest;
+    std::vector<int> lowest;   // the baselines of the word, the transcription and the meaning
     for (const PrintJob::Text &t : p.texts) {
         if (t.text.contains(QLatin1Char('[')) || t.text.contains(QLatin1Char(']')))
             continue;
@@ -333,7 +354,11 @@ TEST_F(PrintJobTest, TheWordTranscriptionAndMeaningShareOneBaseline)
             for (int x = t.rect.left(); x <= t.rect.right(); ++x)
                 if (sheet.pixelColor(x, y).lightness() < 128)
                     bottom = y;
-        lowest.push_back(bottom);
+        // The baseline the ink shows: its lowest row less how far the font's own glyphs reach
+        // below a baseline (a Ming face's Latin letters stand above it).
+        const LogFont *record[] = {&settings.m_lfHeader, &settings.m_lfFooter, &settings.m_lfWord,
+                                   &settings.m_lfPhonetic, &settings.m_lfText};
+        lowest.push_back(bottom - inkBelowBaseline(record[t.font]->toFont(600), t.text));
     }
     ASSERT_EQ(lowest.size(), 3u);
     EXPECT_GT(lowest[0], 0);

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -91,8 +92,6 @@ TEST(PrintPdf, TheSampleLibraryPrintsAsTextOnItsPages)
         runHeadless(dir, {QStringLiteral("--print-pdf"), pdf, QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
     EXPECT_EQ(outcome.status, 0) << outcome.errors.toStdString();
 
-    // pdftotext reads some CJK glyphs back as radicals (入 as ⼊): only characters it reads
-    // back as they are stand below.
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const char *expected : {"hello", "welcome", "你好", "ˈwelkəm", "英语词汇", "[单词总数：100]", "1.", "100."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
@@ -106,7 +105,7 @@ TEST(PrintPdf, TheSampleLibraryPrintsAsTextOnItsPages)
     ASSERT_FALSE(fonts.isEmpty());
     for (const QString &font : fonts)
         EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
-    EXPECT_FALSE(fonts.filter(QStringLiteral("CJK")).isEmpty()) << fonts.join('\n').toStdString();
+    EXPECT_FALSE(fonts.filter(QRegularExpression(QStringLiteral("CJK|UMing"))).isEmpty()) << fonts.join('\n').toStdString();
     if (QFontDatabase::hasFamily(QStringLiteral("Liberation Serif"))) {
         EXPECT_FALSE(fonts.filter(QStringLiteral("LiberationSerif-Bold")).isEmpty()) << fonts.join('\n').toStdString();
     }

@@ -2,6 +2,8 @@
 
 #include <QPaintEngine>
 #include <QPrintEngine>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -72,16 +74,26 @@ inline int metricOf(const QPaintDevice &d, QPaintDevice::PaintDeviceMetric id)
     }
 }
 
+inline QPageLayout layoutOf(const QPaintDevice &d)
+{
+    const auto *paged = dynamic_cast<const QPagedPaintDevice *>(&d);
+    return paged ? paged->pageLayout() : QPageLayout();
+}
+
 // The print side of the engine: pages and the measurements of a real printer.
 class RecordingPrintEngine : public QPrintEngine
 {
 public:
-    RecordingPrintEngine(QStringList &calls, std::function<int(QPaintDevice::PaintDeviceMetric)> metric)
-        : m_calls(calls), m_metric(std::move(metric))
+    RecordingPrintEngine(QStringList &calls, std::function<int(QPaintDevice::PaintDeviceMetric)> metric,
+                         const QPageLayout &layout)
+        : m_calls(calls), m_metric(std::move(metric)), m_layout(layout)
     {
     }
     void setProperty(PrintEnginePropertyKey, const QVariant &) override {}
-    QVariant property(PrintEnginePropertyKey) const override { return {}; }
+    QVariant property(PrintEnginePropertyKey key) const override
+    {
+        return key == PPK_QPageLayout ? QVariant::fromValue(m_layout) : QVariant();
+    }
     bool newPage() override
     {
         m_calls << QStringLiteral("page");
@@ -94,6 +106,7 @@ public:
 private:
     QStringList &m_calls;
     std::function<int(QPaintDevice::PaintDeviceMetric)> m_metric;
+    QPageLayout m_layout;   // the paper and the unprintable border of the printer it stands for
 };
 
 // A printer that measures like another one and records what is printed on it.
@@ -101,7 +114,8 @@ class RecordingPrinter : public QPrinter
 {
 public:
     explicit RecordingPrinter(const QPaintDevice &like)
-        : m_print(m_paint.calls, [&like](QPaintDevice::PaintDeviceMetric id) { return metricOf(like, id); })
+        : m_print(m_paint.calls, [&like](QPaintDevice::PaintDeviceMetric id) { return metricOf(like, id); },
+                  layoutOf(like))
     {
         setEngines(&m_print, &m_paint);
     }
