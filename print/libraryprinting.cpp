@@ -26,12 +26,15 @@ bool LibraryPrinting::print(QWidget *parent)
     QPrinter &printer = PrinterSettings::printer();
     printer.setResolution(PrinterSettings::kResolution);
     // The dialog's page range comes from the whole library on the current paper; with no
-    // printer installed that is the settings object's own paper.
+    // printer installed that is the settings object's own paper. A library of many pages
+    // gets an estimate, so that the dialog opens at once; a range past the real end prints
+    // to the end.
+    constexpr int kPagesCountedForTheDialog = 100;
     PrintJob estimate(m_settings, m_library, PrintOutput::programTexts());
     estimate.begin(printer, std::time(nullptr));
     PrintDialogs::PrintChoice choice;
     choice.selectionOffered = !m_selected.empty();
-    choice.lastPage = estimate.pageCount();
+    choice.lastPage = estimate.pageCountEstimate(kPagesCountedForTheDialog);
     if (!PrintDialogs::choosePrint(parent, printer, choice))
         return false;
 

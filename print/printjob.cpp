@@ -4,6 +4,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "model/phoneticsymbols.h"
 #include "model/wordlib.h"
@@ -96,6 +98,17 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
         HeaderTemplate::valuesFor(m_library.header(), m_library.entries().size(), now, m_fixed);
     m_strHeaderText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strHeader, values));
     m_strFooterText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strFooter, values));
+}
+
+int PrintJob::pageCountEstimate(int most) const
+{
+    most = std::max(1, most);
+    if (!m_breaks.hasPage(most + 1))
+        return m_breaks.pageCount();   // all of them are measured now
+    const size_t measured = std::max<size_t>(1, m_breaks.startOf(most + 1).entry);
+    const double rate = double(most) / double(measured);
+    const double estimate = std::ceil(double(entryCount()) * rate);
+    return int(std::clamp(estimate, double(most + 1), double(std::numeric_limits<int>::max())));
 }
 
 int PrintJob::textWidth(FontRole font, const QString &text) const

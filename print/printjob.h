@@ -68,6 +68,10 @@ public:
     int pageCount() const { return m_breaks.pageCount(); }
     // Whether the page exists, measuring entries only as far as it.
     bool hasPage(int page) const { return m_breaks.hasPage(page); }
+    // The page total when it takes measuring no more than `most` pages; past that, as many
+    // pages as the whole job takes at the rate of entries per page of those measured, never
+    // fewer than are known to exist. Measures at most most + 1 pages.
+    int pageCountEstimate(int most) const;
     // The pages measured so far, and whether that is all of them.
     int knownPageCount() const { return m_breaks.knownPages(); }
     bool pageCountKnown() const { return m_breaks.complete(); }

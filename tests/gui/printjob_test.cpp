@@ -367,3 +367,28 @@ TEST_F(PrintJobTest, TheWordTranscriptionAndMeaningShareOneBaseline)
 }
 
 } // namespace
+
+namespace {
+
+// The Print dialog's page total: exact for a job of few pages; for a long one an estimate
+// from the first pages alone, exact when the entries are alike.
+TEST_F(PrintJobTest, ThePageEstimateMeasuresOnlyTheFirstPages)
+{
+    fill(lib, 100000);
+    QImage probe = page(2000, 2000);
+    PrintJob job(settings, lib, kFixed);
+    job.begin(probe, 0);
+    const QImage sheet = page(2000, 2 * kMargin + 10 * (job.lineHeight() + 20));   // ten lines a page
+    job.begin(sheet, 0);
+    EXPECT_EQ(job.pageCountEstimate(5), 10000);
+    EXPECT_LE(job.knownPageCount(), 7);
+    EXPECT_FALSE(job.pageCountKnown());
+    EXPECT_EQ(job.pageCount(), 10000);
+
+    fill(lib, 31);
+    job.begin(sheet, 0);
+    EXPECT_EQ(job.pageCountEstimate(5), 4);
+    EXPECT_TRUE(job.pageCountKnown());
+}
+
+} // namespace
