@@ -51,12 +51,15 @@ void WindowPlacement::restore(QSettings &settings, QMainWindow *window, QSplitte
 
 void WindowPlacement::save(QSettings &settings, const QMainWindow *window, const QSplitter *splitter)
 {
-    // A maximized window keeps the place it goes back to.
+    // A maximized window keeps the size it goes back to. Its place stays as saved: the
+    // normal geometry tells the inside of the frame on some systems and the frame's corner
+    // on others, and either guess would move the window a little at every start.
     const bool maximized = window->isMaximized();
     const QRect normal = maximized ? window->normalGeometry() : QRect(window->pos(), window->size());
     settings.beginGroup(QLatin1String(kGroup));
     if (normal.isValid()) {
-        settings.setValue(QLatin1String(kPosition), normal.topLeft());
+        if (!maximized || !settings.contains(QLatin1String(kPosition)))
+            settings.setValue(QLatin1String(kPosition), normal.topLeft());
         settings.setValue(QLatin1String(kSize), normal.size());
     }
     settings.setValue(QLatin1String(kMaximized), maximized);

@@ -128,6 +128,21 @@ TEST_F(WindowPlacementTest, PlaceSizeAndTreeWidthComeBackAtTheNextStart)
     EXPECT_EQ(sizes.value(0), 230);
 }
 
+TEST_F(WindowPlacementTest, AMaximizedWindowComesBackMaximizedAndKeepsItsNormalPlace)
+{
+    writeSettings({{"position", QPoint(40, 30)}, {"size", QSize(500, 350)}, {"maximized", true}});
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame()));
+    EXPECT_TRUE(frame()->isMaximized());
+    app->ExitInstance();
+
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Main Window"));
+    EXPECT_TRUE(settings.value(QStringLiteral("maximized")).toBool());
+    EXPECT_EQ(settings.value(QStringLiteral("position")).toPoint(), QPoint(40, 30));
+    EXPECT_EQ(settings.value(QStringLiteral("size")).toSize(), QSize(500, 350));
+}
+
 // Saved on a larger screen, by hand or by an older version: the window still shows whole.
 TEST_F(WindowPlacementTest, ASavedPlaceOffOrLargerThanTheScreenIsFitted)
 {
