@@ -13,8 +13,6 @@
 #include "print/pagesetupsheet.h"
 #include "support/appfixture.h"
 #include "ui/screenfit.h"
-#include "views/leftview.h"
-#include "views/lexicariumview.h"
 
 namespace {
 
@@ -57,8 +55,9 @@ protected:
     {
         expectShownWhole(frame());
         expectVisibleInside(frame()->statusBar(), frame());
-        expectVisibleInside(frame()->leftPane(), frame());
-        expectVisibleInside(frame()->rightPane(), frame());
+        // The tree and the word list.
+        expectVisibleInside(frame()->splitter()->widget(0), frame());
+        expectVisibleInside(frame()->splitter()->widget(1), frame());
         EXPECT_TRUE(ScreenFit(frame()->screen()->availableGeometry()).fits(QRect(frame()->pos(), frame()->size())));
     }
 };
