@@ -7,6 +7,7 @@
 #include "app/appicon.h"
 #include "app/commandlineinfo.h"
 #include "app/mainframe.h"
+#include "app/windowplacement.h"
 #include "model/lexicariumdoc.h"
 #include "platform/appfeedback.h"
 #include "platform/fonts.h"
@@ -16,6 +17,7 @@
 #include "print/pdftarget.h"
 #include "print/printoutput.h"
 #include "print/printsettingsstore.h"
+#include "ui/dialogfitter.h"
 #include "views/lexicariumview.h"
 
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
@@ -51,12 +53,14 @@ bool CLexicariumApp::InitInstance(const QStringList &arguments)
     Fonts::registerSubstitutions();
     QApplication::setWindowIcon(AppIcon::icon());
     LinePasteGuard::guardEveryLineEdit();
+    DialogFitter::fitEveryDialog();
     m_recentFiles.load(*m_settings);
     m_printSettings = std::make_unique<PrintSettingsStore>(*m_settings);
     PrintSettingsStore::setCurrent(m_printSettings.get());
     m_doc = std::make_unique<CLexicariumDoc>();
     m_doc->SetFeedback(m_feedback.get());
     m_frame = std::make_unique<CMainFrame>(m_doc.get(), &m_recentFiles);
+    WindowPlacement::restore(*m_settings, m_frame.get(), m_frame->splitter());
     setMainMessageWindow(m_frame.get());
     if (commandLine.printPdf() || commandLine.directPrint())
         answerMessagesOnTerminal();
@@ -136,4 +140,6 @@ bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
 void CLexicariumApp::ExitInstance()
 {
     m_recentFiles.save(*m_settings);
+    if (m_frame && !m_bFinished)
+        WindowPlacement::save(*m_settings, m_frame.get(), m_frame->splitter());
 }

@@ -47,7 +47,6 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     createClient();
     createMenus();
     setAcceptDrops(true);
-    resize(900, 600);
 
     m_doc->setTitleChangedHandler([this] { updateCaption(); });
     updateCaption();

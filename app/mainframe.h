@@ -34,6 +34,7 @@ public:
 
     CLeftView *leftPane() const;
     CLexicariumView *rightPane() const;
+    QSplitter *splitter() const { return m_wndSplitter; }
     StatusPanes *statusPanes() const { return m_statusPanes; }
     CommandActions *commands() const { return m_commands; }
     CLexicariumDoc *document() const { return m_doc; }
