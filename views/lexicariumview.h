@@ -3,14 +3,12 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QPixmap>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
 #include "platform/commandtarget.h"
-#include "print/printsettings.h"
 #include "views/gridgeometry.h"
 #include "views/selectionlist.h"
 #include "views/wordgridaccess.h"
@@ -92,16 +90,6 @@ public:
     QPoint scrollPosition() const;
     QSize scrollSize() const { return m_grid.scrollSize(rowCount()); }
     const GridGeometry &gridGeometry() const { return m_grid; }
-    // How the library prints; back to the defaults at every New and Open.
-    PrintSettings &printSettings() { return m_printSettings; }
-    // The Print dialog, then printing: all pages, a page range, or the selected entries.
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    // The page-setup sheet on copies of the print settings, taken back on OK.
-    void OnFilePageSetup();
-    // Asked at every initial update: true once when another program handed the library
-    // over to be printed, which then opens the Print dialog after telling the user.
-    void setHandOverQuery(std::function<bool()> takeHandOver) { m_takeHandOver = std::move(takeHandOver); }
 
 signals:
     // The enabled state of the commands that act on the grid may have changed.
@@ -202,8 +190,6 @@ private:
     void entryChanged(int position) override;
     void sendTotal();
     void afterRowCountChanged();
-    // Printing
-    void startHandOver();
 
     CLexicariumDoc *m_pDocument;
     CCellEdit *m_edit = nullptr;
@@ -214,6 +200,4 @@ private:
     // only the tracking line moves over this picture of it.
     QPixmap m_dragSnapshot;
     QList<QAction *> m_contextActions;
-    PrintSettings m_printSettings;
-    std::function<bool()> m_takeHandOver;
 };

@@ -20,6 +20,7 @@
 #include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "print/printcontroller.h"
 #include "support/messagerecorder.h"
 #include "views/lexicariumview.h"
 
@@ -272,14 +273,15 @@ TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
     view->m_selection.pushBack(1);
     view->m_selection.pushBack(2);
     QSignalSpy placed(view.get(), &CLexicariumView::editorPlaced);
+    PrintController print(&doc, view.get());
     recorder.take();
-    view->printSettings().m_nLeftMargin = 7;
-    view->printSettings().m_bPrintLesson = true;
-    view->OnInitialUpdate();
+    print.printSettings().m_nLeftMargin = 7;
+    print.printSettings().m_bPrintLesson = true;
+    doc.UpdateAllViewsInitial();
     EXPECT_EQ(recorder.take(), (QStringList{"WM_STATUS_POSITION row 0 col 0", "WM_STATUS_SELECTED 0", "WM_STATUS_TOTAL 2"}));
-    EXPECT_EQ(view->printSettings().m_nLeftMargin, 100);
-    EXPECT_FALSE(view->printSettings().m_bPrintLesson);
-    EXPECT_EQ(view->printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
+    EXPECT_EQ(print.printSettings().m_nLeftMargin, 100);
+    EXPECT_FALSE(print.printSettings().m_bPrintLesson);
+    EXPECT_EQ(print.printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
     ASSERT_EQ(placed.size(), 1);
     EXPECT_FALSE(placed.at(0).at(0).toBool());
     EXPECT_FALSE(view->isRowSelected(1));
