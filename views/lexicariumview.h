@@ -67,6 +67,8 @@ public:
     // Empties the selection, repainting the rows that were selected when asked to.
     void ClearSelection(bool repaint);
     void SelectAll();
+    // Exactly these rows become the selection; the current cell stays where it is.
+    void selectRows(const std::vector<int> &rows);
     // Makes row the current and only selected entry and starts editing its word.
     void SelectItem(int row);
     // Puts the selected entries on the clipboard in library order; false when
@@ -85,6 +87,7 @@ public:
     // The grid's rows: the header and one per entry.
     int rowCount() const { return entryCount() + 1; }
     const SelectionList &selection() const { return m_selection; }
+    bool isSelected(int row) const;
     CCellEdit *cellEditor() const override { return m_edit; }
 
     QPoint scrollPosition() const;
@@ -114,10 +117,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
+private:
     // A press that does not grab a column border.
     void onCellPress(QMouseEvent *event);
 
-    bool isSelected(int row) const;
     void updateScrollSize();
     void fitRowNumbers();
     QPoint toLogical(QPoint viewportPos) const { return viewportPos + scrollPosition(); }
@@ -139,7 +142,6 @@ protected:
     SelectionList m_selection;   // selected rows, 1-based
     int m_nAnchorRow = 0;        // where a range selected with Shift starts
 
-private:
     void fillBands(QPainter &painter, const QRect &clip);
     void drawGridLines(QPainter &painter, const QRect &clip);
     void drawNumberButtons(QPainter &painter, const QRect &clip);

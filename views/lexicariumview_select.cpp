@@ -166,6 +166,15 @@ void CLexicariumView::SelectAll()
     viewport()->update();
 }
 
+void CLexicariumView::selectRows(const std::vector<int> &rows)
+{
+    ClearSelection(true);
+    for (int row : rows)
+        m_selection.pushBack(row);
+    sendSelectionCount();
+    viewport()->update();
+}
+
 void CLexicariumView::SelectItem(int row)
 {
     selectCell(row, 1);
