@@ -7,6 +7,7 @@
 #include "app/appicon.h"
 #include "app/commandlineinfo.h"
 #include "app/mainframe.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
 #include "platform/appfeedback.h"
 #include "platform/fonts.h"
@@ -16,7 +17,6 @@
 #include "print/pdftarget.h"
 #include "print/printcontroller.h"
 #include "print/printoutput.h"
-#include "views/lexicariumview.h"
 
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
 const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";

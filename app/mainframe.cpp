@@ -13,17 +13,17 @@
 #include "app/appicon.h"
 #include "app/appidentity.h"
 #include "app/commandactions.h"
-#include "platform/commandids.h"
 #include "app/statuspanes.h"
 #include "app/toolbaricons.h"
 #include "find/findcontroller.h"
-#include "print/printcontroller.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "platform/commandids.h"
 #include "platform/commandtarget.h"
 #include "platform/messages.h"
 #include "platform/textcodec.h"
-#include "views/leftview.h"
-#include "views/lexicariumview.h"
+#include "print/printcontroller.h"
+#include "tree/leftview.h"
 
 namespace {
 

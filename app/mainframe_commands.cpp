@@ -15,10 +15,11 @@
 #include "app/commandactions.h"
 #include "app/helpwindow.h"
 #include "app/libinfodlg.h"
-#include "find/findcontroller.h"
-#include "platform/commandids.h"
 #include "app/recentfilelist.h"
+#include "find/findcontroller.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "platform/commandids.h"
 #include "platform/filedialogs.h"
 #include "platform/maker.h"
 #include "platform/messagebox.h"
@@ -26,7 +27,6 @@
 #include "platform/printersettings.h"
 #include "platform/shell.h"
 #include "platform/textcodec.h"
-#include "views/lexicariumview.h"
 
 namespace {
 

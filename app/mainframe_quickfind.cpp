@@ -3,10 +3,10 @@
 #include <QLineEdit>
 
 #include "app/mainframe.h"
+#include "grid/lexicariumview.h"
 #include "platform/commandids.h"
 #include "platform/messages.h"
 #include "platform/textcodec.h"
-#include "views/lexicariumview.h"
 
 namespace {
 

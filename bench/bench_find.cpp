@@ -12,12 +12,12 @@
 #include "find/findcontroller.h"
 #include "find/finditem.h"
 #include "find/findtextinfo.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
-#include "support/vocabulary.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
-#include "views/lexicariumview.h"
+#include "support/vocabulary.h"
 
 namespace {
 

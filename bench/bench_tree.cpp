@@ -22,15 +22,15 @@
 #include "support/processmemory.h"
 #include "support/spreadlibrary.h"
 
-#include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
+#include "model/librarybuilder.h"
 #include "model/libraryobserver.h"
 #include "model/worditem.h"
 #include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
-#include "views/leftview.h"
-#include "views/librarytreemodel.h"
+#include "tree/leftview.h"
+#include "tree/librarytreemodel.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include "find/findtextinfo.h"
 #include "find/findworddlg.h"
 #include "find/searchtext.h"
+#include "grid/celledit.h"
+#include "grid/entryrows.h"
+#include "grid/wordgridaccess.h"
 #include "model/lexicariumdoc.h"
 #include "model/phoneticsymbols.h"
 #include "model/worditem.h"
@@ -15,9 +18,6 @@
 #include "platform/messages.h"
 #include "platform/textcodec.h"
 #include "platform/waitcursorscope.h"
-#include "views/celledit.h"
-#include "views/entryrows.h"
-#include "views/wordgridaccess.h"
 
 namespace {
 

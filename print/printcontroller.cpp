@@ -3,12 +3,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "grid/wordgridaccess.h"
 #include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "print/libraryprinting.h"
 #include "print/pagesetupsheet.h"
-#include "views/wordgridaccess.h"
 
 PrintController::PrintController(CLexicariumDoc *doc, WordGridAccess *grid, QObject *parent)
     : QObject(parent), m_pDocument(doc), m_grid(grid)

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 
+#include "grid/celledit.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/printersettings.h"
@@ -17,8 +18,7 @@
 #include "print/printoutput.h"
 #include "support/gridharness.h"
 #include "support/recordingprinter.h"
-#include "views/celledit.h"
-#include "views/librarytreemodel.h"
+#include "tree/librarytreemodel.h"
 
 namespace {
 

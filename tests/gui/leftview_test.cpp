@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/commandids.h"
-#include "model/librarybuilder.h"
+#include "grid/celledit.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
+#include "platform/commandids.h"
 #include "platform/messages.h"
 #include "support/appfixture.h"
 #include "support/boxrecorder.h"
 #include "support/messagerecorder.h"
-#include "views/celledit.h"
-#include "views/leftview.h"
-#include "views/librarytreemodel.h"
-#include "views/lexicariumview.h"
+#include "tree/leftview.h"
+#include "tree/librarytreemodel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "support/appfixture.h"
 #include "support/gridharness.h"
 #include "support/treenodes.h"
-#include "views/leftview.h"
+#include "tree/leftview.h"
 
 using namespace gridtest;
 

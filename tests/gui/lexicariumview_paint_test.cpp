@@ -13,16 +13,16 @@
 
 #include "find/findcontroller.h"
 #include "find/findworddlg.h"
-#include "ui/hoverbutton.h"
-#include "model/librarybuilder.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
 #include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "print/printcontroller.h"
 #include "support/messagerecorder.h"
-#include "views/lexicariumview.h"
+#include "ui/hoverbutton.h"
 
 namespace {
 

@@ -13,20 +13,20 @@
 #include <optional>
 
 #include "app/commandactions.h"
+#include "app/statuspanes.h"
 #include "find/findtextinfo.h"
+#include "grid/celledit.h"
+#include "grid/lexicariumview.h"
 #include "model/worditem.h"
 #include "platform/commandids.h"
-#include "platform/printdialogs.h"
-#include "app/statuspanes.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
+#include "platform/printdialogs.h"
 #include "platform/shell.h"
 #include "platform/textcodec.h"
 #include "support/appfixture.h"
 #include "support/messagetable.h"
-#include "views/celledit.h"
-#include "views/leftview.h"
-#include "views/lexicariumview.h"
+#include "tree/leftview.h"
 
 namespace {
 

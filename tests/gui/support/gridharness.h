@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "model/librarybuilder.h"
+#include "grid/celledit.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
 #include "platform/messages.h"
 #include "print/printcontroller.h"
@@ -26,9 +28,7 @@
 #include "support/messagerecorder.h"
 #include "support/messagetable.h"
 #include "support/treenodes.h"
-#include "views/celledit.h"
-#include "views/leftview.h"
-#include "views/lexicariumview.h"
+#include "tree/leftview.h"
 
 namespace gridtest {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "grid/gridgeometry.h"
+#include "grid/selectionlist.h"
+#include "grid/wordgridaccess.h"
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
 #include "platform/commandtarget.h"
-#include "views/gridgeometry.h"
-#include "views/selectionlist.h"
-#include "views/wordgridaccess.h"
 
 class CCellEdit;
 class QAction;

@@ -1,17 +1,17 @@
-#include "views/leftview.h"
+#include "tree/leftview.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "platform/commandids.h"
+#include "grid/entryrows.h"
 #include "model/worditem.h"
+#include "platform/commandids.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
-#include "views/entrypositions.h"
-#include "views/entryrows.h"
-#include "views/librarytreemodel.h"
+#include "tree/entrypositions.h"
+#include "tree/librarytreemodel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/wordclipboard.h"
+#include "clipboard/wordclipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

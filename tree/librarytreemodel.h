@@ -7,10 +7,10 @@
 #include <unordered_map>
 
 #include "model/entrylist.h"
-#include "views/groupnodes.h"
-#include "views/pendinginsertions.h"
-#include "views/pendingremovals.h"
-#include "views/treenodedata.h"
+#include "tree/groupnodes.h"
+#include "tree/pendinginsertions.h"
+#include "tree/pendingremovals.h"
+#include "tree/treenodedata.h"
 
 class CWordItem;
 

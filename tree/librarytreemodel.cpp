@@ -1,4 +1,4 @@
-#include "views/librarytreemodel.h"
+#include "tree/librarytreemodel.h"
 
 #include "model/worditem.h"
 #include "platform/textcodec.h"

@@ -1,7 +1,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "views/lexicariumview.h"
+#include "grid/lexicariumview.h"
 
 void CLexicariumView::mousePressEvent(QMouseEvent *event)
 {

@@ -5,7 +5,7 @@
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
 #include "platform/commandtarget.h"
-#include "views/groupnodes.h"
+#include "tree/groupnodes.h"
 
 class LibraryTreeModel;
 class PrivateMessage;

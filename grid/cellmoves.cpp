@@ -1,4 +1,4 @@
-#include "views/cellmoves.h"
+#include "grid/cellmoves.h"
 
 #include <algorithm>
 

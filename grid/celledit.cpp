@@ -1,4 +1,4 @@
-#include "views/celledit.h"
+#include "grid/celledit.h"
 
 #include <QAction>
 #include <QInputMethodEvent>
@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "clipboard/wordclipboard.h"
 #include "platform/linepasteguard.h"
 #include "platform/messages.h"
 #include "platform/pastedtext.h"
 #include "platform/waitcursorscope.h"
 #include "ui/phonetictyping.h"
-#include "views/wordclipboard.h"
 
 CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view(view)
 {

@@ -1,4 +1,4 @@
-#include "views/lexicariumview.h"
+#include "grid/lexicariumview.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "grid/celledit.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
-#include "views/celledit.h"
 
 CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     : QAbstractScrollArea(parent),

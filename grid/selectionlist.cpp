@@ -1,4 +1,4 @@
-#include "views/selectionlist.h"
+#include "grid/selectionlist.h"
 
 #include <algorithm>
 

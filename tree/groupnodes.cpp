@@ -1,4 +1,4 @@
-#include "views/groupnodes.h"
+#include "tree/groupnodes.h"
 
 #include <algorithm>
 

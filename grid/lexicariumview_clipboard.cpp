@@ -2,11 +2,11 @@
 // another library or another running copy of the program pastes, and lines of text for
 // other programs; text from other programs is pasted as entries too. Pasted entries go
 // into the library through its editor, like every other change.
+#include "clipboard/entrylines.h"
+#include "clipboard/wordclipboard.h"
+#include "grid/lexicariumview.h"
 #include "model/clipboardblock.h"
 #include "model/worditem.h"
-#include "views/entrylines.h"
-#include "views/lexicariumview.h"
-#include "views/wordclipboard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/pendinginsertions.h"
+#include "tree/pendinginsertions.h"
 
 void PendingInsertions::add(int group, const CWordItem *item, int32_t place)
 {

@@ -1,9 +1,9 @@
 // What the grid does when the library changes, whoever changed it: it keeps its size and
 // picture in step and reports the total. The library tree hears of the same changes from
 // the library editor itself.
+#include "grid/entryrows.h"
+#include "grid/lexicariumview.h"
 #include "platform/messages.h"
-#include "views/entryrows.h"
-#include "views/lexicariumview.h"
 
 void CLexicariumView::entriesInserted(int, int)
 {

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "grid/entryrows.h"
+#include "grid/lexicariumview.h"
 #include "model/worditem.h"
 #include "platform/drawing.h"
 #include "platform/visibletext.h"
-#include "views/entryrows.h"
-#include "views/lexicariumview.h"
 
 namespace {
 

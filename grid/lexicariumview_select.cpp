@@ -5,11 +5,11 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "grid/celledit.h"
+#include "grid/cellmoves.h"
+#include "grid/entryrows.h"
+#include "grid/lexicariumview.h"
 #include "platform/messages.h"
-#include "views/celledit.h"
-#include "views/cellmoves.h"
-#include "views/entryrows.h"
-#include "views/lexicariumview.h"
 
 void CLexicariumView::onCellPress(QMouseEvent *event)
 {

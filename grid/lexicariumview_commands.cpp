@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "clipboard/wordclipboard.h"
+#include "grid/celledit.h"
+#include "grid/lexicariumview.h"
 #include "platform/commandids.h"
 #include "platform/messages.h"
-#include "views/celledit.h"
-#include "views/lexicariumview.h"
-#include "views/wordclipboard.h"
 
 bool CLexicariumView::handlesCommand(int id) const
 {

@@ -1,4 +1,4 @@
-#include "views/entrylines.h"
+#include "clipboard/entrylines.h"
 
 #include <QStringList>
 #include <memory>

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "views/groupnodes.h"
+#include "tree/groupnodes.h"
 
 class CWordItem;
 

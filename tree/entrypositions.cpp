@@ -1,4 +1,4 @@
-#include "views/entrypositions.h"
+#include "tree/entrypositions.h"
 
 namespace EntryPositions {
 

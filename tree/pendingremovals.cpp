@@ -1,4 +1,4 @@
-#include "views/pendingremovals.h"
+#include "tree/pendingremovals.h"
 
 #include <unordered_set>
 

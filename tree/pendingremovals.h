@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "views/groupnodes.h"
+#include "tree/groupnodes.h"
 
 class CWordItem;
 

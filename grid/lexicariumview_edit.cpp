@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "grid/celledit.h"
+#include "grid/cellmoves.h"
+#include "grid/entryrows.h"
+#include "grid/lexicariumview.h"
 #include "model/feedback.h"
 #include "model/phoneticsymbols.h"
 #include "model/worditem.h"
@@ -13,10 +17,6 @@
 #include "platform/messages.h"
 #include "platform/textcodec.h"
 #include "platform/visibletext.h"
-#include "views/celledit.h"
-#include "views/cellmoves.h"
-#include "views/entryrows.h"
-#include "views/lexicariumview.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/gridgeometry.h"
+#include "grid/gridgeometry.h"
 
 #include <algorithm>
 
