@@ -8,6 +8,7 @@
 #include "app/commandlineinfo.h"
 #include "app/mainframe.h"
 #include "app/windowplacement.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
 #include "platform/appfeedback.h"
 #include "platform/fonts.h"
@@ -15,10 +16,10 @@
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "print/pdftarget.h"
+#include "print/printcontroller.h"
 #include "print/printoutput.h"
 #include "print/printsettingsstore.h"
 #include "ui/dialogfitter.h"
-#include "views/lexicariumview.h"
 
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
 const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";
@@ -120,7 +121,7 @@ void CLexicariumApp::answerMessagesOnTerminal()
 
 bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
 {
-    const PrintSettings &settings = m_frame->rightPane()->printSettings();
+    const PrintSettings &settings = m_frame->printController()->printSettings();
     QString error;
     bool printed;
     QString target;

@@ -13,16 +13,17 @@
 #include "app/appicon.h"
 #include "app/appidentity.h"
 #include "app/commandactions.h"
-#include "platform/commandids.h"
-#include "app/messagerelay.h"
 #include "app/statuspanes.h"
 #include "app/toolbaricons.h"
+#include "find/findcontroller.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "platform/commandids.h"
 #include "platform/commandtarget.h"
 #include "platform/messages.h"
 #include "platform/textcodec.h"
-#include "views/leftview.h"
-#include "views/lexicariumview.h"
+#include "print/printcontroller.h"
+#include "tree/leftview.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     m_statusPanes = new StatusPanes(statusBar());
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     createClient();
+    createControllers();
     createMenus();
     setAcceptDrops(true);
 
@@ -57,7 +59,6 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     connect(rightPane(), &CLexicariumView::currentEntryChanged, leftPane(), &CLeftView::followEntry);
     // Paste is offered while the clipboard holds something to paste, whoever put it there.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::updateCommands);
-    rightPane()->setHandOverQuery([this] { return takeHandOver(); });
     updateCommands();
 }
 
@@ -116,6 +117,16 @@ void CMainFrame::createClient()
     rightPane()->setFocus(Qt::OtherFocusReason);
 }
 
+// The controllers work on the word list through its narrow interface; the dialogs they
+// open belong to this window.
+void CMainFrame::createControllers()
+{
+    m_find = new FindController(m_doc, rightPane(), this, this);
+    connect(rightPane(), &CLexicariumView::editorPlaced, m_find, &FindController::setReplaceTarget);
+    m_print = new PrintController(m_doc, rightPane(), this);
+    m_print->setHandOverQuery([this] { return takeHandOver(); });
+}
+
 CLeftView *CMainFrame::leftPane() const
 {
     return qobject_cast<CLeftView *>(m_wndSplitter->widget(0));
@@ -145,15 +156,15 @@ bool CMainFrame::event(QEvent *event)
     if (!PrivateMessage::isPrivate(event))
         return QMainWindow::event(event);
     auto *m = static_cast<PrivateMessage *>(event);
-    switch (routeOf(m->message())) {
+    switch (privateMessageRoute(m->message())) {
     case MessageRoute::LeftPane:
-        SendMessage(leftPane(), m->message(), m->wParam(), m->lParam());
+        PrivateMessage::forward(leftPane(), *m);
         break;
     case MessageRoute::RightPane:
-        SendMessage(rightPane(), m->message(), m->wParam(), m->lParam());
+        PrivateMessage::forward(rightPane(), *m);
         break;
     case MessageRoute::Frame:
-        handleFrameMessage(m->message(), m->wParam(), m->lParam());
+        handleFrameMessage(*m);
         break;
     case MessageRoute::NotForFrame:
         break;
@@ -161,18 +172,19 @@ bool CMainFrame::event(QEvent *event)
     return true;
 }
 
-void CMainFrame::handleFrameMessage(int message, quintptr wParam, quintptr lParam)
+void CMainFrame::handleFrameMessage(const PrivateMessage &message)
 {
-    const auto valueAt = [](quintptr p) { return *reinterpret_cast<const int *>(p); };
-    switch (message) {
+    switch (message.message()) {
     case WM_STATUS_TOTAL:
-        m_statusPanes->setTotal(valueAt(lParam));
+        m_statusPanes->setTotal(payloadOf<WM_STATUS_TOTAL>(message));
         break;
-    case WM_STATUS_POSITION:
-        m_statusPanes->setPosition(valueAt(lParam), valueAt(wParam));
+    case WM_STATUS_POSITION: {
+        const CellPosition &at = payloadOf<WM_STATUS_POSITION>(message);
+        m_statusPanes->setPosition(at.row, at.column);
         break;
+    }
     case WM_STATUS_SELECTED:
-        m_statusPanes->setSelected(valueAt(lParam));
+        m_statusPanes->setSelected(payloadOf<WM_STATUS_SELECTED>(message));
         break;
     case WM_QUICKFIND_REMEMBER:
         rememberQuickFind();
@@ -212,12 +224,23 @@ void CMainFrame::movePaneFocus(int step)
     updateCommands();
 }
 
-void CMainFrame::onCommand(int id)
+CommandTarget *CMainFrame::commandTarget(int id) const
 {
     CommandTarget *pane = activePane();
-    if (pane && pane->handlesCommand(id)) {
-        if (pane->isCommandEnabled(id))
-            pane->onCommand(id);
+    if (pane && pane == static_cast<CommandTarget *>(rightPane())) {
+        for (CommandTarget *controller : {static_cast<CommandTarget *>(m_find), static_cast<CommandTarget *>(m_print)}) {
+            if (controller && controller->handlesCommand(id))
+                return controller;
+        }
+    }
+    return pane && pane->handlesCommand(id) ? pane : nullptr;
+}
+
+void CMainFrame::onCommand(int id)
+{
+    if (CommandTarget *target = commandTarget(id)) {
+        if (target->isCommandEnabled(id))
+            target->onCommand(id);
     } else if (isFrameCommandEnabled(id)) {
         onFrameCommand(id);
     }
@@ -226,10 +249,9 @@ void CMainFrame::onCommand(int id)
 
 void CMainFrame::updateCommands()
 {
-    CommandTarget *pane = activePane();
     for (int id : m_commands->ids()) {
-        const bool enabled = pane && pane->handlesCommand(id) ? pane->isCommandEnabled(id)
-                                                               : isFrameCommandEnabled(id);
+        CommandTarget *target = commandTarget(id);
+        const bool enabled = target ? target->isCommandEnabled(id) : isFrameCommandEnabled(id);
         m_commands->action(id)->setEnabled(enabled);
     }
     m_quickFind->setEnabled(isFrameCommandEnabled(ID_QUICK_FIND));

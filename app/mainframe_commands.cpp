@@ -15,9 +15,11 @@
 #include "app/commandactions.h"
 #include "app/helpwindow.h"
 #include "app/libinfodlg.h"
-#include "platform/commandids.h"
 #include "app/recentfilelist.h"
+#include "find/findcontroller.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "platform/commandids.h"
 #include "platform/filedialogs.h"
 #include "platform/maker.h"
 #include "platform/messagebox.h"
@@ -25,7 +27,6 @@
 #include "platform/printersettings.h"
 #include "platform/shell.h"
 #include "platform/textcodec.h"
-#include "views/lexicariumview.h"
 
 namespace {
 
@@ -106,10 +107,10 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_HELP_EMAIL: onHelpEmail(); return true;
     case ID_APP_ABOUT: CAboutDlg(this).exec(); return true;
     case ID_LIBRARY_INFO: onLibraryInfo(); return true;
-    // These reach the frame only while another pane is active; the word list handles them.
+    // These reach the frame only while another pane is active; they find in the word list.
     case ID_FIND_WORD:
     case ID_FIND_TEXT:
-    case ID_GOTO_WORD: rightPane()->onCommand(id); return true;
+    case ID_GOTO_WORD: m_find->onCommand(id); return true;
     case ID_NEXT_PANE: movePaneFocus(1); return true;
     case ID_PREV_PANE: movePaneFocus(-1); return true;
     default: return false;

@@ -11,8 +11,8 @@
 #include "app/commandactions.h"
 #include "app/recentfilelist.h"
 #include "app/visibilitymark.h"
+#include "grid/lexicariumview.h"
 #include "platform/commandids.h"
-#include "views/lexicariumview.h"
 
 namespace {
 

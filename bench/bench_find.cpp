@@ -1,5 +1,5 @@
 // Finding in a library of 1,000,000 entries: Find Text for a text that is in no entry, the
-// whole request through the grid with its messages answered at once, against memmem over
+// whole request through the find controller on the grid with its messages answered at once, against memmem over
 // the same bytes in one buffer; and Find Word for the last entry.
 
 #include <QApplication>
@@ -9,14 +9,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "find/findcontroller.h"
 #include "find/finditem.h"
 #include "find/findtextinfo.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
-#include "support/vocabulary.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
-#include "views/lexicariumview.h"
+#include "support/vocabulary.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void BM_FindTextMiss(benchmark::State &state)
 {
     CLexicariumDoc &doc = library();
     CLexicariumView view(&doc);
+    FindController find(&doc, &view, &view);
     view.OnInitialUpdate();
     MessageBox::BoxSeam::Scope answer(MessageBox::seam(), [](QWidget *, const QString &, QMessageBox::StandardButtons) {
         return QMessageBox::Ok;
@@ -38,7 +40,7 @@ void BM_FindTextMiss(benchmark::State &state)
     for (auto _ : state) {
         FindTextInfo request;
         request.strText = QStringLiteral("zqx");
-        SendMessage(&view, WM_FINDTEXT_FIND, nullptr, &request);
+        SendMessage<WM_FINDTEXT_FIND>(&view, request);
     }
 }
 BENCHMARK(BM_FindTextMiss)->Unit(benchmark::kMillisecond);

@@ -16,11 +16,11 @@
 
 #include "app/lexicariumapp.h"
 #include "app/mainframe.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
-#include "support/vocabulary.h"
 #include "platform/fonts.h"
-#include "views/lexicariumview.h"
+#include "support/vocabulary.h"
 
 namespace {
 

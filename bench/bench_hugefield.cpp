@@ -21,14 +21,14 @@
 
 #include "app/lexicariumapp.h"
 #include "app/mainframe.h"
-#include "model/librarybuilder.h"
+#include "grid/celledit.h"
+#include "grid/gridgeometry.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
-#include "model/wordlib.h"
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
-#include "views/celledit.h"
-#include "views/gridgeometry.h"
-#include "views/leftview.h"
-#include "views/lexicariumview.h"
+#include "model/wordlib.h"
+#include "tree/leftview.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
-#include "support/vocabulary.h"
 #include "support/processmemory.h"
-#include "views/lexicariumview.h"
+#include "support/vocabulary.h"
 
 namespace {
 

@@ -22,15 +22,15 @@
 #include "support/processmemory.h"
 #include "support/spreadlibrary.h"
 
-#include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
+#include "model/librarybuilder.h"
 #include "model/libraryobserver.h"
 #include "model/worditem.h"
 #include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
-#include "views/leftview.h"
-#include "views/librarytreemodel.h"
+#include "tree/leftview.h"
+#include "tree/librarytreemodel.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
             return QObject::event(event);
         auto *m = static_cast<PrivateMessage *>(event);
         if (m->message() == WM_VIEW_SELECT_WORD)
-            lastPosition = *m->lParamAs<int>();
+            lastPosition = payloadOf<WM_VIEW_SELECT_WORD>(*m);
         ++received;
         return true;
     }

@@ -22,12 +22,12 @@
 
 #include "app/lexicariumapp.h"
 #include "app/mainframe.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/commandids.h"
-#include "views/leftview.h"
-#include "views/librarytreemodel.h"
-#include "views/lexicariumview.h"
+#include "tree/leftview.h"
+#include "tree/librarytreemodel.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "clipboard/entrylines.h"
 #include "fuzz/fuzzsupport.h"
 #include "model/entrystream.h"
 #include "model/worditem.h"
 #include "platform/textcodec.h"
-#include "views/entrylines.h"
 
 namespace {
 

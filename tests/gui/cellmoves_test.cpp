@@ -1,7 +1,7 @@
 // The current cell's moves, without a grid: the ends of the list stop them.
 #include <gtest/gtest.h>
 
-#include "views/cellmoves.h"
+#include "grid/cellmoves.h"
 
 using CellMoves::Cell;
 using CellMoves::Move;

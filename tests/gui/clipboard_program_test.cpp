@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "app/commandactions.h"
+#include "clipboard/wordclipboard.h"
 #include "platform/commandids.h"
 #include "support/appfixture.h"
 #include "support/gridharness.h"
-#include "views/wordclipboard.h"
 
 using namespace gridtest;
 

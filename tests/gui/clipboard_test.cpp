@@ -7,10 +7,10 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include "clipboard/wordclipboard.h"
 #include "model/clipboardblock.h"
 #include "platform/commandids.h"
 #include "support/gridharness.h"
-#include "views/wordclipboard.h"
 
 using namespace gridtest;
 

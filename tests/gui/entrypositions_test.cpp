@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "model/worditem.h"
 #include "model/entrystream.h"
-#include "views/entrypositions.h"
+#include "model/worditem.h"
+#include "tree/entrypositions.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include "app/statuspanes.h"
 #include "find/findtextdlg.h"
 #include "find/findworddlg.h"
+#include "grid/celledit.h"
+#include "grid/lexicariumview.h"
 #include "platform/commandids.h"
 #include "platform/textcodec.h"
 #include "platform/validationtexts.h"
 #include "support/appfixture.h"
+#include "tree/leftview.h"
+#include "tree/librarytreemodel.h"
 #include "ui/hoverbutton.h"
-#include "views/celledit.h"
-#include "views/leftview.h"
-#include "views/librarytreemodel.h"
-#include "views/lexicariumview.h"
 
 namespace {
 

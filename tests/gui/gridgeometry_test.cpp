@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "views/gridgeometry.h"
+#include "grid/gridgeometry.h"
 
 // Found by argument-dependent lookup, so it lives beside GridHit.
 void PrintTo(const GridHit &hit, std::ostream *out)

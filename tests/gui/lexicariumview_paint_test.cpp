@@ -8,13 +8,21 @@
 #include <functional>
 #include <memory>
 
-#include "model/librarybuilder.h"
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "find/findcontroller.h"
+#include "find/findworddlg.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
+#include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "print/printcontroller.h"
 #include "support/messagerecorder.h"
-#include "views/lexicariumview.h"
+#include "ui/hoverbutton.h"
 
 namespace {
 
@@ -28,33 +36,7 @@ const char kBlue[] = "#0000ff";
 // Row 1 starts at y 19; the columns end at 48, 144, 240, 432 and 480 (96 dpi).
 constexpr int kRow = 19;
 
-class TestView : public CLexicariumView
-{
-public:
-    using CLexicariumView::CLexicariumView;
-    using CLexicariumView::m_nCurRow;
-    using CLexicariumView::m_pFindTextDlg;
-    using CLexicariumView::m_pFindWordDlg;
-    using CLexicariumView::m_selection;
-    using CLexicariumView::m_strQuickFind;
-    bool isRowSelected(int row) const { return isSelected(row); }
-};
-
-// Stands in for a find dialog.
-class MessageCounter : public QObject
-{
-public:
-    std::vector<int> received;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (!PrivateMessage::isPrivate(event))
-            return QObject::event(event);
-        received.push_back(int(event->type()));
-        return true;
-    }
-};
+using TestView = CLexicariumView;
 
 struct Entry { std::string word, phonetic, meaning; uint16_t lesson; };
 
@@ -167,8 +149,7 @@ TEST_F(WordGridTest, EntriesHaveNumberButtonsAndSelectedRowsAreBlue)
     open({{"apple", "\x32\x70", "\xC6\xBB\xB9\xFB", 1},
           {"pear", "pe", "\xC0\xE6", 2},
           {"plum", "pl", "\xC0\xEE", 65535}});
-    view->m_selection.clear();
-    view->m_selection.pushBack(2);
+    view->selectRows({2});
     viewport()->repaint();
     const QImage image = shot();
     const int row2 = 2 * kRow;
@@ -228,8 +209,7 @@ TEST_F(WordGridTest, StatusTotalFollowsTheCountNotThePainting)
 TEST_F(WordGridTest, PaintingPartOfTheViewportDrawsEveryRowItTouches)
 {
     openNumbered(60);
-    for (int row = 1; row <= 60; ++row)
-        view->m_selection.pushBack(row);
+    view->SelectAll();
     const struct { int scroll, top, bottom; } cases[] = {
         {0, 5 * kRow, 8 * kRow - 1},          // exactly rows 5 to 7
         {0, 5 * kRow + 10, 7 * kRow + 5},     // parts of rows 5 and 7
@@ -279,39 +259,53 @@ TEST_F(WordGridTest, ScrolledPaintMatchesTheSameRowsUnscrolled)
 TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
 {
     open({{"a", "", "", 0}, {"b", "", "", 0}});
-    view->m_nCurRow = 2;
-    view->m_selection.clear();
-    view->m_selection.pushBack(1);
-    view->m_selection.pushBack(2);
-    MessageCounter findWordDialog;
-    view->m_pFindWordDlg = &findWordDialog;
+    view->SelectItem(2);
+    view->selectRows({1, 2});
+    ASSERT_EQ(view->currentRow(), 2);
+    QSignalSpy placed(view.get(), &CLexicariumView::editorPlaced);
+    PrintController print(&doc, view.get());
     recorder.take();
-    view->printSettings().m_nLeftMargin = 7;
-    view->printSettings().m_bPrintLesson = true;
-    view->OnInitialUpdate();
+    print.printSettings().m_nLeftMargin = 7;
+    print.printSettings().m_bPrintLesson = true;
+    doc.UpdateAllViewsInitial();
     EXPECT_EQ(recorder.take(), (QStringList{"WM_STATUS_POSITION row 0 col 0", "WM_STATUS_SELECTED 0", "WM_STATUS_TOTAL 2"}));
-    EXPECT_EQ(view->printSettings().m_nLeftMargin, 100);
-    EXPECT_FALSE(view->printSettings().m_bPrintLesson);
-    EXPECT_EQ(view->printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
-    EXPECT_EQ(findWordDialog.received, std::vector<int>{WM_FINDWORD_DISABLE_REPLACE});
-    EXPECT_FALSE(view->isRowSelected(1));
+    EXPECT_EQ(print.printSettings().m_nLeftMargin, 100);
+    EXPECT_FALSE(print.printSettings().m_bPrintLesson);
+    EXPECT_EQ(print.printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
+    ASSERT_EQ(placed.size(), 1);
+    EXPECT_FALSE(placed.at(0).at(0).toBool());
+    EXPECT_FALSE(view->isSelected(1));
 }
 
-TEST_F(WordGridTest, PrivateMessagesUpdateQuickFindAndDialogs)
+// The find controller hears the quick-find box and the dialogs where they address the word
+// list, and enables Find Word's Replace while the grid edits a cell.
+TEST_F(WordGridTest, FindControllerHearsTheWordListsFindMessages)
 {
-    open({});
-    QObject dialog;
-    view->m_pFindWordDlg = &dialog;
-    view->m_pFindTextDlg = &dialog;
+    open({{"a", "", "", 0}});
+    FindController find(&doc, view.get(), view.get());
+    QObject::connect(view.get(), &CLexicariumView::editorPlaced, &find, &FindController::setReplaceTarget);
     std::string text = "\xC6\xBB";
-    SendMessage(view.get(), WM_QUICKFIND_TEXT, nullptr, &text);
+    SendMessage<WM_QUICKFIND_TEXT>(view.get(), text);
     text.clear();
-    EXPECT_EQ(view->m_strQuickFind, "\xC6\xBB");
-    SendMessage(view.get(), WM_FINDWORD_CLOSED);
-    EXPECT_EQ(view->m_pFindWordDlg, nullptr);
-    EXPECT_EQ(view->m_pFindTextDlg, &dialog);
-    SendMessage(view.get(), WM_FINDTEXT_CLOSED);
-    EXPECT_EQ(view->m_pFindTextDlg, nullptr);
+    EXPECT_EQ(find.quickFindText(), "\xC6\xBB");
+    find.onCommand(ID_FIND_WORD);
+    find.onCommand(ID_FIND_TEXT);
+    auto *findWord = qobject_cast<CFindWordDlg *>(find.findWordDialog());
+    ASSERT_NE(findWord, nullptr);
+    ASSERT_NE(find.findTextDialog(), nullptr);
+    EXPECT_FALSE(findWord->replaceButton()->isEnabled());
+    view->SelectItem(1);
+    EXPECT_TRUE(findWord->replaceButton()->isEnabled());
+    view->OnInitialUpdate();
+    EXPECT_FALSE(findWord->replaceButton()->isEnabled());
+    QObject *findText = find.findTextDialog();
+    SendMessage<WM_FINDWORD_CLOSED>(view.get());
+    EXPECT_EQ(find.findWordDialog(), nullptr);
+    EXPECT_EQ(find.findTextDialog(), findText);
+    SendMessage<WM_FINDTEXT_CLOSED>(view.get());
+    EXPECT_EQ(find.findTextDialog(), nullptr);
+    delete findWord;
+    delete findText;
 }
 
 TEST_F(WordGridTest, LongTextEndsInAnEllipsisSelectedOrNot)
@@ -319,8 +313,7 @@ TEST_F(WordGridTest, LongTextEndsInAnEllipsisSelectedOrNot)
     // Bars are as tall as the text; the dots of an ellipsis sit on the base line.
     const std::string bars(60, '|');
     open({{bars, "", "", 0}, {bars, "", "", 0}});
-    view->m_selection.clear();
-    view->m_selection.pushBack(1);
+    view->selectRows({1});
     viewport()->repaint();
     const QImage grid = shot();
     const QRect word1(49, kRow + 1, 94, 17);

@@ -13,8 +13,8 @@
 #include "platform/textcodec.h"
 #include "support/appfixture.h"
 #include "support/modalhandler.h"
-#include "views/leftview.h"
-#include "views/librarytreemodel.h"
+#include "tree/leftview.h"
+#include "tree/librarytreemodel.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/worditem.h"
-#include "views/librarytreemodel.h"
+#include "tree/librarytreemodel.h"
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "print/pagesetupsheet.h"
 #include "print/printsettingsstore.h"
 #include "support/appfixture.h"
-#include "views/lexicariumview.h"
+#include "app/mainframe.h"
+#include "print/printcontroller.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool same(const PrintSettings &a, const PrintSettings &b)
 class PageSetupMemoryTest : public AppFixture
 {
 protected:
-    const PrintSettings &shown() const { return frame()->rightPane()->printSettings(); }
+    const PrintSettings &shown() const { return frame()->printController()->printSettings(); }
 
     // Page setup through the window's command: the sheet gets settings and OK.
     void chooseInSheet(const PrintSettings &settings)
@@ -81,7 +82,7 @@ protected:
             sheet.accept();
             return sheet.result();
         });
-        frame()->rightPane()->onCommand(ID_FILE_PAGE_SETUP);
+        frame()->printController()->onCommand(ID_FILE_PAGE_SETUP);
     }
 };
 
@@ -99,7 +100,7 @@ TEST_F(PageSetupMemoryTest, ChoicesOnOkSurviveNewOpenAndARestart)
             sheet.reject();
             return sheet.result();
         });
-        frame()->rightPane()->onCommand(ID_FILE_PAGE_SETUP);
+        frame()->printController()->onCommand(ID_FILE_PAGE_SETUP);
     }
     frame()->commands()->action(ID_FILE_NEW)->trigger();
     EXPECT_TRUE(same(shown(), builtIn()));
@@ -134,7 +135,7 @@ TEST_F(PageSetupMemoryTest, RestoreDefaultsBringsTheBuiltInValuesBack)
         sheet.accept();
         return sheet.result();
     });
-    frame()->rightPane()->onCommand(ID_FILE_PAGE_SETUP);
+    frame()->printController()->onCommand(ID_FILE_PAGE_SETUP);
     EXPECT_TRUE(same(shown(), builtIn()));
     frame()->commands()->action(ID_FILE_NEW)->trigger();
     EXPECT_TRUE(same(shown(), builtIn()));

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "views/selectionlist.h"
+#include "grid/selectionlist.h"
 
 namespace {
 

@@ -17,16 +17,18 @@
 #include <string>
 #include <vector>
 
-#include "model/librarybuilder.h"
+#include "grid/celledit.h"
+#include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
+#include "model/librarybuilder.h"
 #include "model/worditem.h"
 #include "platform/messages.h"
+#include "print/printcontroller.h"
 #include "support/boxrecorder.h"
 #include "support/messagerecorder.h"
+#include "support/messagetable.h"
 #include "support/treenodes.h"
-#include "views/celledit.h"
-#include "views/leftview.h"
-#include "views/lexicariumview.h"
+#include "tree/leftview.h"
 
 namespace gridtest {
 
@@ -147,11 +149,13 @@ public:
         for (const Entry &e : entries)
             builder.add(e.word, e.phonetic, e.meaning, e.lesson);
         view = std::make_unique<CLexicariumView>(&doc);
+        print = std::make_unique<PrintController>(&doc, view.get());
         view->resize(size);
         view->show();
         QApplication::setActiveWindow(view.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         view->OnInitialUpdate();
+        print->OnInitialUpdate();
         // The tree is made after the grid here, the other way round from the main window:
         // what either hears must not depend on the order.
         tree = std::make_unique<CLeftView>(&doc);
@@ -282,7 +286,7 @@ public:
             std::string hex;
             int row = 0;
             in >> hex >> row;
-            SendMessage(view.get(), std::stoi(hex, nullptr, 16), nullptr, &row);
+            messagetest::sendRow(view.get(), std::stoi(hex, nullptr, 16), row);
         } else if (verb == "mark") {
             mark();
         } else {
@@ -368,6 +372,7 @@ public:
     BoxRecorder boxes;
     CLexicariumDoc doc;
     std::unique_ptr<CLexicariumView> view;
+    std::unique_ptr<PrintController> print;
     std::unique_ptr<CLeftView> tree;
     std::vector<treetest::WordNode> treeBefore;
     std::vector<std::string> commandNotes;

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "views/librarytreemodel.h"
+#include "tree/librarytreemodel.h"
 
 namespace treetest {
 

@@ -1,0 +1,38 @@
+// What the grid does when the library changes, whoever changed it: it keeps its size and
+// picture in step and reports the total. The library tree hears of the same changes from
+// the library editor itself.
+#include "grid/entryrows.h"
+#include "grid/lexicariumview.h"
+#include "platform/messages.h"
+
+void CLexicariumView::entriesInserted(int, int)
+{
+    afterRowCountChanged();
+}
+
+void CLexicariumView::entriesRemoved(const std::vector<int> &positions)
+{
+    if (!m_bRemovingOwn)
+        followRemovedEntries(positions);
+    afterRowCountChanged();
+}
+
+void CLexicariumView::entryChanged(int position)
+{
+    viewport()->update(viewportRowRect(EntryRows::rowOf(position)));
+}
+
+void CLexicariumView::sendTotal()
+{
+    int total = entryCount();
+    SendMessage<WM_STATUS_TOTAL>(mainMessageWindow(), total);
+}
+
+void CLexicariumView::afterRowCountChanged()
+{
+    fitRowNumbers();
+    updateScrollSize();
+    viewport()->update();
+    sendTotal();
+    emit commandStateChanged();
+}
