@@ -14,7 +14,6 @@
 #include "app/appidentity.h"
 #include "app/commandactions.h"
 #include "platform/commandids.h"
-#include "app/messagerelay.h"
 #include "app/statuspanes.h"
 #include "app/toolbaricons.h"
 #include "model/lexicariumdoc.h"
@@ -145,15 +144,15 @@ bool CMainFrame::event(QEvent *event)
     if (!PrivateMessage::isPrivate(event))
         return QMainWindow::event(event);
     auto *m = static_cast<PrivateMessage *>(event);
-    switch (routeOf(m->message())) {
+    switch (privateMessageRoute(m->message())) {
     case MessageRoute::LeftPane:
-        SendMessage(leftPane(), m->message(), m->wParam(), m->lParam());
+        PrivateMessage::forward(leftPane(), *m);
         break;
     case MessageRoute::RightPane:
-        SendMessage(rightPane(), m->message(), m->wParam(), m->lParam());
+        PrivateMessage::forward(rightPane(), *m);
         break;
     case MessageRoute::Frame:
-        handleFrameMessage(m->message(), m->wParam(), m->lParam());
+        handleFrameMessage(*m);
         break;
     case MessageRoute::NotForFrame:
         break;
@@ -161,18 +160,19 @@ bool CMainFrame::event(QEvent *event)
     return true;
 }
 
-void CMainFrame::handleFrameMessage(int message, quintptr wParam, quintptr lParam)
+void CMainFrame::handleFrameMessage(const PrivateMessage &message)
 {
-    const auto valueAt = [](quintptr p) { return *reinterpret_cast<const int *>(p); };
-    switch (message) {
+    switch (message.message()) {
     case WM_STATUS_TOTAL:
-        m_statusPanes->setTotal(valueAt(lParam));
+        m_statusPanes->setTotal(payloadOf<WM_STATUS_TOTAL>(message));
         break;
-    case WM_STATUS_POSITION:
-        m_statusPanes->setPosition(valueAt(lParam), valueAt(wParam));
+    case WM_STATUS_POSITION: {
+        const CellPosition &at = payloadOf<WM_STATUS_POSITION>(message);
+        m_statusPanes->setPosition(at.row, at.column);
         break;
+    }
     case WM_STATUS_SELECTED:
-        m_statusPanes->setSelected(valueAt(lParam));
+        m_statusPanes->setSelected(payloadOf<WM_STATUS_SELECTED>(message));
         break;
     case WM_QUICKFIND_REMEMBER:
         rememberQuickFind();

@@ -8,6 +8,7 @@ class CLexicariumDoc;
 class CLexicariumView;
 class CommandActions;
 class CommandTarget;
+class PrivateMessage;
 class QComboBox;
 class QMimeData;
 class QSplitter;
@@ -71,7 +72,7 @@ private:
     CommandTarget *activePane() const;
     void onFocusChanged(QWidget *now);
     void movePaneFocus(int step);
-    void handleFrameMessage(int message, quintptr wParam, quintptr lParam);
+    void handleFrameMessage(const PrivateMessage &message);
 
     void onFileNew();
     void onFileOpen();

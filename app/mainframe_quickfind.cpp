@@ -25,14 +25,14 @@ std::string wordBytes(const QString &text)
 void CMainFrame::connectQuickFind()
 {
     connect(m_quickFind, &QComboBox::editTextChanged, this, [this](const QString &text) {
-        std::string bytes = wordBytes(text);
-        SendMessage(rightPane(), WM_QUICKFIND_TEXT, nullptr, &bytes);
+        const std::string bytes = wordBytes(text);
+        SendMessage<WM_QUICKFIND_TEXT>(rightPane(), bytes);
     });
     connect(m_quickFind, &QComboBox::activated, this, [this](int index) {
-        std::string bytes = wordBytes(m_quickFind->itemText(index));
-        SendMessage(rightPane(), WM_QUICKFIND_SELECT, nullptr, &bytes);
+        const std::string bytes = wordBytes(m_quickFind->itemText(index));
+        SendMessage<WM_QUICKFIND_SELECT>(rightPane(), bytes);
     });
-    connect(m_quickFind->lineEdit(), &QLineEdit::returnPressed, this, [this] { SendMessage(this, WM_QUICKFIND_GO); });
+    connect(m_quickFind->lineEdit(), &QLineEdit::returnPressed, this, [this] { SendMessage<WM_QUICKFIND_GO>(this); });
 }
 
 // Adds the box's text to its list, in alphabetical order ignoring case, unless an entry

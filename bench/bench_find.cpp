@@ -38,7 +38,7 @@ void BM_FindTextMiss(benchmark::State &state)
     for (auto _ : state) {
         FindTextInfo request;
         request.strText = QStringLiteral("zqx");
-        SendMessage(&view, WM_FINDTEXT_FIND, nullptr, &request);
+        SendMessage<WM_FINDTEXT_FIND>(&view, request);
     }
 }
 BENCHMARK(BM_FindTextMiss)->Unit(benchmark::kMillisecond);

@@ -50,7 +50,7 @@ protected:
             return QObject::event(event);
         auto *m = static_cast<PrivateMessage *>(event);
         if (m->message() == WM_VIEW_SELECT_WORD)
-            lastPosition = *m->lParamAs<int>();
+            lastPosition = payloadOf<WM_VIEW_SELECT_WORD>(*m);
         ++received;
         return true;
     }

@@ -56,7 +56,7 @@ CFindTextDlg::CFindTextDlg(QWidget *parent)
 
 CFindTextDlg::~CFindTextDlg()
 {
-    SendMessage(mainMessageWindow(), WM_FINDTEXT_CLOSED);
+    SendMessage<WM_FINDTEXT_CLOSED>(mainMessageWindow());
 }
 
 void CFindTextDlg::UpdateData()
@@ -74,13 +74,13 @@ void CFindTextDlg::OnFind()
     request.nOffset = m_nOffset;
     request.bDown = m_bDown;
     request.strText = m_strFindText;
-    SendMessage(mainMessageWindow(), WM_FINDTEXT_FIND, nullptr, &request);
+    SendMessage<WM_FINDTEXT_FIND>(mainMessageWindow(), request);
 }
 
 void CFindTextDlg::OnReplace()
 {
     UpdateData();
-    SendMessage(mainMessageWindow(), WM_FINDTEXT_REPLACE, nullptr, &m_strReplaceText);
+    SendMessage<WM_FINDTEXT_REPLACE>(mainMessageWindow(), std::as_const(m_strReplaceText));
 }
 
 bool CFindTextDlg::event(QEvent *event)
@@ -90,7 +90,7 @@ bool CFindTextDlg::event(QEvent *event)
     auto *message = static_cast<PrivateMessage *>(event);
     switch (message->message()) {
     case WM_FINDTEXT_NEXTPOS: {
-        const FindTextInfo *reply = message->lParamAs<FindTextInfo>();
+        const FindTextInfo *reply = &payloadOf<WM_FINDTEXT_NEXTPOS>(*message);
         m_nItem = reply->nNextItem;
         m_nField = reply->nNextField;
         m_nOffset = reply->nNextOffset;

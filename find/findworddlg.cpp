@@ -62,7 +62,7 @@ CFindWordDlg::CFindWordDlg(QWidget *parent)
 
 CFindWordDlg::~CFindWordDlg()
 {
-    SendMessage(mainMessageWindow(), WM_FINDWORD_CLOSED);
+    SendMessage<WM_FINDWORD_CLOSED>(mainMessageWindow());
 }
 
 QLineEdit *CFindWordDlg::addEdit(const char *name, bool phonetic)
@@ -102,7 +102,7 @@ void CFindWordDlg::OnFind()
         return;
     CWordItem pattern;
     pattern.SetItem(m_strFindWord, m_strFindPhonetic, m_strFindMeaning, uint16_t(m_nFindLesson));
-    SendMessage(mainMessageWindow(), WM_FINDWORD_FIND, nullptr, &pattern);
+    SendMessage<WM_FINDWORD_FIND>(mainMessageWindow(), std::as_const(pattern));
 }
 
 void CFindWordDlg::OnReplace()
@@ -111,7 +111,7 @@ void CFindWordDlg::OnReplace()
         return;
     CWordItem values;
     values.SetItem(m_strReplaceWord, m_strReplacePhonetic, m_strReplaceMeaning, uint16_t(m_nReplaceLesson));
-    SendMessage(mainMessageWindow(), WM_FINDWORD_REPLACE, nullptr, &values);
+    SendMessage<WM_FINDWORD_REPLACE>(mainMessageWindow(), std::as_const(values));
 }
 
 bool CFindWordDlg::event(QEvent *event)

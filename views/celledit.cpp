@@ -229,31 +229,35 @@ bool CCellEdit::handleCellKey(QKeyEvent *event)
         QCoreApplication::sendEvent(m_view, key);
         return true;
     };
-    int message = 0;
+    // One of the editor's own messages, all without payload.
+    int (*message)(QObject *) = nullptr;
     switch (event->key()) {
     case Qt::Key_Backspace:
         if (event->modifiers() & Qt::AltModifier)
             return false;
         if (ctrl)
-            message = WM_EDIT_CTRL_BACK;
+            message = &SendMessage<WM_EDIT_CTRL_BACK>;
         else if (text().isEmpty())
-            message = WM_EDIT_PREV_CELL;
+            message = &SendMessage<WM_EDIT_PREV_CELL>;
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:   // Shift+Tab is Tab with Shift held, as on the other keys
-        message = WM_EDIT_NEXT_CELL;
+        message = &SendMessage<WM_EDIT_NEXT_CELL>;
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        message = ctrl ? WM_EDIT_CTRL_ENTER : WM_EDIT_NEXT_CELL;
+        if (ctrl)
+            message = &SendMessage<WM_EDIT_CTRL_ENTER>;
+        else
+            message = &SendMessage<WM_EDIT_NEXT_CELL>;
         break;
     case Qt::Key_Left:
         if (cursorPosition() == 0)
-            message = WM_EDIT_PREV_CELL;
+            message = &SendMessage<WM_EDIT_PREV_CELL>;
         break;
     case Qt::Key_Right:
         if (cursorPosition() == text().size())
-            message = WM_EDIT_NEXT_CELL;
+            message = &SendMessage<WM_EDIT_NEXT_CELL>;
         break;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -263,9 +267,9 @@ bool CCellEdit::handleCellKey(QKeyEvent *event)
         if (shift)
             return handOnToView(event);
         if (event->key() == Qt::Key_Up)
-            message = WM_EDIT_CELL_UP;
+            message = &SendMessage<WM_EDIT_CELL_UP>;
         else if (event->key() == Qt::Key_Down)
-            message = WM_EDIT_CELL_DOWN;
+            message = &SendMessage<WM_EDIT_CELL_DOWN>;
         break;
     case Qt::Key_Home:
     case Qt::Key_End:
@@ -276,9 +280,9 @@ bool CCellEdit::handleCellKey(QKeyEvent *event)
     default:
         break;
     }
-    if (message == 0)
+    if (!message)
         return false;
     event->accept();
-    SendMessage(m_view, message);
+    message(m_view);
     return true;
 }

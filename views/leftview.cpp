@@ -204,10 +204,10 @@ bool CLeftView::event(QEvent *event)
     auto *m = static_cast<PrivateMessage *>(event);
     switch (m->message()) {
     case WM_TREE_REMOVE_WORD:
-        RemoveWordNode(m->lParamAs<const CWordItem>());
+        RemoveWordNode(&payloadOf<WM_TREE_REMOVE_WORD>(*m));
         return true;
     case WM_TREE_ADD_WORD:
-        AddWordNode(m->lParamAs<const CWordItem>());
+        AddWordNode(&payloadOf<WM_TREE_ADD_WORD>(*m));
         return true;
     case WM_TREE_RENAME_ROOT:
         renameRoot();
@@ -224,7 +224,7 @@ void CLeftView::currentChanged(const QModelIndex &current, const QModelIndex &pr
         return;
     int position = positionOf(current);
     if (position > 0)
-        SendMessage(mainMessageWindow(), WM_VIEW_SELECT_WORD, nullptr, &position);
+        SendMessage<WM_VIEW_SELECT_WORD>(mainMessageWindow(), std::as_const(position));
 }
 
 const CWordItem *CLeftView::selectedWord() const
@@ -232,11 +232,12 @@ const CWordItem *CLeftView::selectedWord() const
     return m_model->nodeData(currentIndex()).m_pItem;
 }
 
-void CLeftView::sendWithPosition(int message)
+template <int Message>
+void CLeftView::sendWithPosition()
 {
-    int position = positionOf(currentIndex());
+    const int position = positionOf(currentIndex());
     if (position > 0)
-        SendMessage(mainMessageWindow(), message, nullptr, &position);
+        SendMessage<Message>(mainMessageWindow(), position);
 }
 
 // A right click opens the menu without moving the selection: its commands act on the
@@ -304,13 +305,13 @@ void CLeftView::onCommand(int id)
 {
     switch (id) {
     case ID_TREE_ADD_WORD:
-        SendMessage(mainMessageWindow(), WM_VIEW_ADD_WORD);
+        SendMessage<WM_VIEW_ADD_WORD>(mainMessageWindow());
         break;
     case ID_TREE_DELETE_WORD:
-        sendWithPosition(WM_VIEW_DELETE_WORD);
+        sendWithPosition<WM_VIEW_DELETE_WORD>();
         break;
     case ID_TREE_EDIT_WORD:
-        sendWithPosition(WM_VIEW_EDIT_WORD);
+        sendWithPosition<WM_VIEW_EDIT_WORD>();
         break;
     case ID_TREE_COLLAPSE_ALL:
         OnCollapseAll();

@@ -64,7 +64,8 @@ private:
     void headerChanged(bool nameChanged) override;
 
     void createContextActions();
-    void sendWithPosition(int message);
+    template <int Message>
+    void sendWithPosition();
     void OnCollapseAll();
     void OnExpandAll();
     QList<QModelIndex> nodesWithChildren() const;

@@ -87,26 +87,25 @@ void CLexicariumView::contextMenuEvent(QContextMenuEvent *event)
 
 bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
 {
-    const auto row = [message] { return *message->lParamAs<int>(); };
     switch (message->message()) {
     case WM_QUICKFIND_TEXT:
-        m_strQuickFind = *message->lParamAs<std::string>();
+        m_strQuickFind = payloadOf<WM_QUICKFIND_TEXT>(*message);
         return true;
     case WM_QUICKFIND_SELECT:
-        m_strQuickFind = *message->lParamAs<std::string>();
+        m_strQuickFind = payloadOf<WM_QUICKFIND_SELECT>(*message);
         OnGoTo();
         return true;
     case WM_FINDWORD_FIND:
-        onFindWordFind(*message->lParamAs<CWordItem>());
+        onFindWordFind(payloadOf<WM_FINDWORD_FIND>(*message));
         return true;
     case WM_FINDWORD_REPLACE:
-        onFindWordReplace(*message->lParamAs<CWordItem>());
+        onFindWordReplace(payloadOf<WM_FINDWORD_REPLACE>(*message));
         return true;
     case WM_FINDTEXT_FIND:
-        onFindTextFind(*message->lParamAs<FindTextInfo>());
+        onFindTextFind(payloadOf<WM_FINDTEXT_FIND>(*message));
         return true;
     case WM_FINDTEXT_REPLACE:
-        onFindTextReplace(*message->lParamAs<QString>());
+        onFindTextReplace(payloadOf<WM_FINDTEXT_REPLACE>(*message));
         return true;
     case WM_FINDWORD_CLOSED:
         m_pFindWordDlg = nullptr;
@@ -123,26 +122,30 @@ bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
         onCellMessage(message->message());
         return true;
     case WM_VIEW_SELECT_WORD:
-        SelectItem(row());
+        SelectItem(payloadOf<WM_VIEW_SELECT_WORD>(*message));
         return true;
     case WM_VIEW_ADD_WORD:
         InsertItem(Where::AtEnd);
         setFocus(Qt::OtherFocusReason);
         return true;
-    case WM_VIEW_DELETE_WORD:
+    case WM_VIEW_DELETE_WORD: {
         // A row that is not in the library must not delete what the user has selected.
-        if (entryAt(row())) {
-            SelectItem(row());
+        const int row = payloadOf<WM_VIEW_DELETE_WORD>(*message);
+        if (entryAt(row)) {
+            SelectItem(row);
             DeleteSelection();
         }
         return true;
-    case WM_VIEW_EDIT_WORD:
-        if (entryAt(row())) {
-            SelectItem(row());
+    }
+    case WM_VIEW_EDIT_WORD: {
+        const int row = payloadOf<WM_VIEW_EDIT_WORD>(*message);
+        if (entryAt(row)) {
+            SelectItem(row);
             setFocus(Qt::OtherFocusReason);
             m_edit->setFocus(Qt::OtherFocusReason);
         }
         return true;
+    }
     default:
         return false;
     }

@@ -74,7 +74,7 @@ void CLexicariumView::PlaceEditor()
         m_edit->show();
         m_bEditing = true;
         if (m_pFindWordDlg)
-            SendMessage(m_pFindWordDlg, WM_FINDWORD_ENABLE_REPLACE);
+            SendMessage<WM_FINDWORD_ENABLE_REPLACE>(m_pFindWordDlg);
     }
     sendPosition();
 }

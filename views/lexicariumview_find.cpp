@@ -127,7 +127,7 @@ void CLexicariumView::onFindTextFind(FindTextInfo &request)
     request.nNextItem = next.item;
     request.nNextField = next.field;
     request.nNextOffset = int(next.offset);
-    SendMessage(m_pFindTextDlg, WM_FINDTEXT_NEXTPOS, nullptr, &request);
+    SendMessage<WM_FINDTEXT_NEXTPOS>(m_pFindTextDlg, std::as_const(request));
 }
 
 // Replaces the editor's selection, stores the field, and finds the next occurrence from
@@ -139,7 +139,7 @@ void CLexicariumView::onFindTextReplace(const QString &replacement)
     m_edit->insert(replacement);
     if (!item || m_nCurCol < 1 || m_nCurCol > 3) {
         m_pDocument->SetModifiedFlag(true);
-        SendMessage(m_pFindTextDlg, WM_FINDTEXT_FINDNEXT);
+        SendMessage<WM_FINDTEXT_FINDNEXT>(m_pFindTextDlg);
         return;
     }
     const QString text = m_edit->wholeText();
@@ -159,8 +159,8 @@ void CLexicariumView::onFindTextReplace(const QString &replacement)
     after.nNextItem = EntryRows::positionOf(m_nCurRow);
     after.nNextField = m_nCurCol;
     after.nNextOffset = int(stored.size());
-    SendMessage(m_pFindTextDlg, WM_FINDTEXT_NEXTPOS, nullptr, &after);
-    SendMessage(m_pFindTextDlg, WM_FINDTEXT_FINDNEXT);
+    SendMessage<WM_FINDTEXT_NEXTPOS>(m_pFindTextDlg, std::as_const(after));
+    SendMessage<WM_FINDTEXT_FINDNEXT>(m_pFindTextDlg);
 }
 
 void CLexicariumView::OnGoTo()
@@ -174,5 +174,5 @@ void CLexicariumView::OnGoTo()
         return;
     }
     selectCell(EntryRows::rowOf(index), 1);
-    SendMessage(mainMessageWindow(), WM_QUICKFIND_REMEMBER);
+    SendMessage<WM_QUICKFIND_REMEMBER>(mainMessageWindow());
 }

@@ -25,7 +25,7 @@ void CLexicariumView::entryChanged(int position)
 void CLexicariumView::sendTotal()
 {
     int total = entryCount();
-    SendMessage(mainMessageWindow(), WM_STATUS_TOTAL, nullptr, &total);
+    SendMessage<WM_STATUS_TOTAL>(mainMessageWindow(), total);
 }
 
 void CLexicariumView::afterRowCountChanged()

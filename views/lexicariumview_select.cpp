@@ -39,7 +39,7 @@ void CLexicariumView::dropCurrentCell()
     m_bEditing = false;
     m_nCurRow = m_nCurCol = 0;
     if (m_pFindWordDlg)
-        SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
+        SendMessage<WM_FINDWORD_DISABLE_REPLACE>(m_pFindWordDlg);
     sendPosition();
     sendSelectionCount();
 }
@@ -100,7 +100,7 @@ void CLexicariumView::followRemovedEntries(const std::vector<int> &positions)
             m_bEditing = false;
             m_nCurRow = m_nCurCol = 0;
             if (m_pFindWordDlg)
-                SendMessage(m_pFindWordDlg, WM_FINDWORD_DISABLE_REPLACE);
+                SendMessage<WM_FINDWORD_DISABLE_REPLACE>(m_pFindWordDlg);
         } else {
             m_nCurRow -= int(above - rows.begin());
             if (m_bEditing)
@@ -286,7 +286,8 @@ void CLexicariumView::ensureCellVisible(const QRect &cell)
 
 void CLexicariumView::sendPosition()
 {
-    SendMessage(mainMessageWindow(), WM_STATUS_POSITION, &m_nCurCol, &m_nCurRow);
+    const CellPosition position{m_nCurCol, m_nCurRow};
+    SendMessage<WM_STATUS_POSITION>(mainMessageWindow(), position);
     emit currentEntryChanged(m_nCurRow);
     emit commandStateChanged();
 }
@@ -294,6 +295,6 @@ void CLexicariumView::sendPosition()
 void CLexicariumView::sendSelectionCount()
 {
     int count = m_selection.size();
-    SendMessage(mainMessageWindow(), WM_STATUS_SELECTED, nullptr, &count);
+    SendMessage<WM_STATUS_SELECTED>(mainMessageWindow(), count);
     emit commandStateChanged();
 }

@@ -268,13 +268,13 @@ TEST_F(LeftViewTest, AddAndRemoveMessagesChangeTheNodesAtOnce)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lib.tree.get()));
     lib.tree->expandAll();
     const CWordItem *apple = lib.entry("apple");
-    SendMessage(lib.tree.get(), WM_TREE_REMOVE_WORD, nullptr, const_cast<CWordItem *>(lib.entry("bee")));
+    SendMessage<WM_TREE_REMOVE_WORD>(lib.tree.get(), *lib.entry("bee"));
     EXPECT_EQ(dump(*lib.tree), "\"Lib\"\nA    [2] \"apple\" \"avocado\"");
-    SendMessage(lib.tree.get(), WM_TREE_ADD_WORD, nullptr, const_cast<CWordItem *>(lib.entry("bee")));
+    SendMessage<WM_TREE_ADD_WORD>(lib.tree.get(), *lib.entry("bee"));
     EXPECT_EQ(dump(*lib.tree), "\"Lib\"\nA    [2] \"apple\" \"avocado\"\nB    [1] \"bee\"");
 
     LibraryBuilder(lib.doc).entry(0).SetWord("banana");
-    SendMessage(lib.tree.get(), WM_TREE_REMOVE_WORD, nullptr, const_cast<CWordItem *>(apple));
+    SendMessage<WM_TREE_REMOVE_WORD>(lib.tree.get(), *apple);
     EXPECT_EQ(dump(*lib.tree), "\"Lib\"\nA    [1] \"avocado\"\nB    [1] \"bee\"");
     for (const QModelIndex &node : allNodes(*lib.tree)) {
         EXPECT_NE(lib.tree->treeModel()->nodeData(node).m_pItem, apple) << label(node).toStdString();

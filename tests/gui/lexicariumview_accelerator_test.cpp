@@ -161,7 +161,7 @@ clipboard '' tree +'')"},
         // The request comes from the tree, which has the focus then.
         frame()->leftPane()->setFocus(Qt::MouseFocusReason);
         int row = c.row;
-        SendMessage(frame(), c.message, nullptr, &row);
+        messagetest::sendRow(frame(), c.message, row);
         // Only editing and adding say where the focus goes.
         std::string got = state();
         if (std::string(c.expected).find("focus ?") != std::string::npos)

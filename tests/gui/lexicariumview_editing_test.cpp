@@ -657,7 +657,7 @@ TEST(GridEditing, SelectingAnEntryScrollsItIntoSight)
         for (const Step &s : c.steps) {
             const int before = h.view->scrollPosition().y();
             int row = s.row;
-            SendMessage(h.view.get(), WM_VIEW_SELECT_WORD, nullptr, &row);
+            SendMessage<WM_VIEW_SELECT_WORD>(h.view.get(), row);
             const QRect cell = h.grid().cellRect(row, 1).translated(-h.view->scrollPosition());
             const std::string where = h.view->scrollPosition().y() == before ? "same"
                 : cell.top() == 0 ? "top" : cell.bottom() + 1 == height ? "bottom"
@@ -712,7 +712,7 @@ TEST(GridEditing, ClicksInAScrolledGridHitTheRowUnderTheMouse)
     GridHarness h;
     h.open(numbered(200));
     int row = 150;
-    SendMessage(h.view.get(), WM_VIEW_SELECT_WORD, nullptr, &row);
+    SendMessage<WM_VIEW_SELECT_WORD>(h.view.get(), row);
     ASSERT_GT(h.view->scrollPosition().y(), 0);
     const int bottom = h.viewport()->height();
     const struct { QPoint at; const char *editor; } cases[] = {
@@ -769,7 +769,7 @@ TEST(GridEditing, TreeRequestForAMissingEntryChangesNothing)
             h.run("click 2 3; ctrl 4 1; mark");
             const std::string before = h.dump();
             int r = row;
-            SendMessage(h.view.get(), message, nullptr, &r);
+            messagetest::sendRow(h.view.get(), message, r);
             std::string after = h.dump();
             // Where the focus goes is not the point here.
             const auto focusAt = after.find(" focus ");

@@ -304,13 +304,13 @@ TEST_F(WordGridTest, PrivateMessagesUpdateQuickFindAndDialogs)
     view->m_pFindWordDlg = &dialog;
     view->m_pFindTextDlg = &dialog;
     std::string text = "\xC6\xBB";
-    SendMessage(view.get(), WM_QUICKFIND_TEXT, nullptr, &text);
+    SendMessage<WM_QUICKFIND_TEXT>(view.get(), text);
     text.clear();
     EXPECT_EQ(view->m_strQuickFind, "\xC6\xBB");
-    SendMessage(view.get(), WM_FINDWORD_CLOSED);
+    SendMessage<WM_FINDWORD_CLOSED>(view.get());
     EXPECT_EQ(view->m_pFindWordDlg, nullptr);
     EXPECT_EQ(view->m_pFindTextDlg, &dialog);
-    SendMessage(view.get(), WM_FINDTEXT_CLOSED);
+    SendMessage<WM_FINDTEXT_CLOSED>(view.get());
     EXPECT_EQ(view->m_pFindTextDlg, nullptr);
 }
 

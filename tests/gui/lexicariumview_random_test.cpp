@@ -584,7 +584,7 @@ private:
         const int which = pick(0, 3);
         if (which == 3) {
             note("tree add");
-            SendMessage(h.view.get(), WM_VIEW_ADD_WORD);
+            SendMessage<WM_VIEW_ADD_WORD>(h.view.get());
             m.insert(false, text, x);
             x.focus = "view";
             return;
@@ -596,7 +596,7 @@ private:
         static const char *const names[] = {"tree select ", "tree delete ", "tree edit "};
         note(names[which] + std::to_string(row));
         const int target = row;
-        SendMessage(h.view.get(), messages[which], nullptr, &row);
+        messagetest::sendRow(h.view.get(), messages[which], row);
         m.selectItem(target, x);
         if (which == 1)
             m.deleteSelection(x);

@@ -13,15 +13,17 @@
 #include <optional>
 
 #include "app/commandactions.h"
+#include "find/findtextinfo.h"
+#include "model/worditem.h"
 #include "platform/commandids.h"
 #include "platform/printdialogs.h"
-#include "app/messagerelay.h"
 #include "app/statuspanes.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/textcodec.h"
 #include "support/appfixture.h"
+#include "support/messagetable.h"
 #include "views/celledit.h"
 #include "views/leftview.h"
 #include "views/lexicariumview.h"
@@ -33,7 +35,7 @@ class PaneSpy : public QObject
 {
 public:
     explicit PaneSpy(QObject *pane) { pane->installEventFilter(this); }
-    QList<std::tuple<int, quintptr, quintptr>> seen;
+    QList<std::pair<int, quintptr>> seen;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -41,7 +43,7 @@ protected:
         if (!PrivateMessage::isPrivate(event))
             return false;
         auto *m = static_cast<PrivateMessage *>(event);
-        seen.append({m->message(), m->wParam(), m->lParam()});
+        seen.append({m->message(), m->payloadAddress()});
         return true;
     }
 };
@@ -68,51 +70,40 @@ QString toolBarDump(QToolBar *bar)
     return items.join(QLatin1Char(' '));
 }
 
-TEST(MessageRelay, EveryMessageHasItsRoute)
-{
-    using R = MessageRoute;
-    const std::map<int, R> expected = {
-        {0x7F26, R::NotForFrame}, {0x7F27, R::NotForFrame}, {0x7F28, R::NotForFrame},
-        {0x7F29, R::NotForFrame}, {0x7F2A, R::NotForFrame}, {0x7F2B, R::NotForFrame},
-        {0x7F2C, R::NotForFrame}, {0x7F2D, R::Frame},       {0x7F2E, R::NotForFrame},
-        {0x7F2F, R::RightPane},   {0x7F30, R::RightPane},   {0x7F31, R::RightPane},
-        {0x7F32, R::NotForFrame}, {0x7F33, R::NotForFrame}, {0x7F34, R::RightPane},
-        {0x7F35, R::RightPane},   {0x7F36, R::RightPane},   {0x7F39, R::NotForFrame},
-        {0x7F3A, R::RightPane},   {0x7F3B, R::LeftPane},    {0x7F3C, R::LeftPane},
-        {0x7F3E, R::RightPane},   {0x7F3F, R::RightPane},   {0x7F40, R::RightPane},
-        {0x7F41, R::LeftPane},    {0x801B, R::Frame},       {0x801C, R::Frame},
-        {0x801D, R::Frame},       {0x801E, R::Frame},       {0x801F, R::NotForFrame},
-    };
-    const std::vector<int> all = allPrivateMessages();
-    ASSERT_EQ(all.size(), expected.size());
-    for (int message : all)
-        EXPECT_EQ(routeOf(message), expected.at(message)) << std::hex << message;
-}
-
 class MainFrameTest : public AppFixture
 {
 };
 
-TEST_F(MainFrameTest, RelaysMessagesUnchangedToTheirPane)
+// Every message of the table, sent to the main window with a payload of its type: the
+// pane its route names gets it with the sender's very variable, the other pane nothing.
+// Messages for the frame itself or for no one through the frame reach neither pane.
+TEST_F(MainFrameTest, RelaysEveryMessageAsItsRouteSays)
 {
     start();
     ASSERT_TRUE(started);
     PaneSpy left(frame()->leftPane());
     PaneSpy right(frame()->rightPane());
-    int value = 7;
-    for (int message : allPrivateMessages()) {
-        const MessageRoute route = routeOf(message);
-        if (route != MessageRoute::LeftPane && route != MessageRoute::RightPane)
-            continue;
+    int relayed = 0;
+    messagetest::forEachMessage([&]<int Message>() {
+        SCOPED_TRACE(privateMessageName(Message));
         left.seen.clear();
         right.seen.clear();
-        SendMessage(frame(), message, quintptr(3), reinterpret_cast<quintptr>(&value));
-        PaneSpy &target = route == MessageRoute::LeftPane ? left : right;
-        PaneSpy &other = route == MessageRoute::LeftPane ? right : left;
-        ASSERT_EQ(target.seen.size(), 1) << std::hex << message;
-        EXPECT_EQ(target.seen[0], std::make_tuple(message, quintptr(3), reinterpret_cast<quintptr>(&value)));
-        EXPECT_TRUE(other.seen.isEmpty()) << std::hex << message;
-    }
+        quintptr sent = 0;
+        if constexpr (PrivateMessages::hasPayload<Message>) {
+            std::remove_const_t<PayloadOf<Message>> payload{};
+            sent = reinterpret_cast<quintptr>(&payload);
+            SendMessage<Message>(frame(), payload);
+        } else {
+            SendMessage<Message>(frame());
+        }
+        const MessageRoute route = MessageTraits<Message>::route;
+        using Seen = QList<std::pair<int, quintptr>>;
+        const Seen once = {{Message, sent}};
+        EXPECT_EQ(left.seen, (route == MessageRoute::LeftPane ? once : Seen()));
+        EXPECT_EQ(right.seen, (route == MessageRoute::RightPane ? once : Seen()));
+        relayed += route == MessageRoute::LeftPane || route == MessageRoute::RightPane;
+    });
+    EXPECT_GT(relayed, 0);
 }
 
 TEST_F(MainFrameTest, StatusTextsShowTheValuesAsSent)
@@ -129,8 +120,11 @@ TEST_F(MainFrameTest, StatusTextsShowTheValuesAsSent)
         {WM_STATUS_TOTAL, 0, -1, StatusPanes::Total, QStringLiteral("总数 -1")},
     };
     for (const Case &c : cases) {
-        int w = c.w, l = c.l;
-        SendMessage(frame(), c.message, &w, &l);
+        const CellPosition at{c.w, c.l};
+        if (c.message == WM_STATUS_POSITION)
+            SendMessage<WM_STATUS_POSITION>(frame(), at);
+        else
+            messagetest::sendRow(frame(), c.message, c.l);
         EXPECT_EQ(panes->text(c.pane), c.text);
     }
 }

@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "support/boxrecorder.h"
 #include "support/messagerecorder.h"
+#include "support/messagetable.h"
 #include "support/treenodes.h"
 #include "views/celledit.h"
 #include "views/leftview.h"
@@ -282,7 +283,7 @@ public:
             std::string hex;
             int row = 0;
             in >> hex >> row;
-            SendMessage(view.get(), std::stoi(hex, nullptr, 16), nullptr, &row);
+            messagetest::sendRow(view.get(), std::stoi(hex, nullptr, 16), row);
         } else if (verb == "mark") {
             mark();
         } else {

@@ -40,24 +40,36 @@ bool MessageRecorder::event(QEvent *event)
     QString line = QString::fromLatin1(privateMessageName(m->message()));
     switch (m->message()) {
     case WM_STATUS_TOTAL:
+        line += QStringLiteral(" %1").arg(payloadOf<WM_STATUS_TOTAL>(*m));
+        break;
     case WM_STATUS_SELECTED:
+        line += QStringLiteral(" %1").arg(payloadOf<WM_STATUS_SELECTED>(*m));
+        break;
     case WM_VIEW_SELECT_WORD:
+        line += QStringLiteral(" %1").arg(payloadOf<WM_VIEW_SELECT_WORD>(*m));
+        break;
     case WM_VIEW_DELETE_WORD:
+        line += QStringLiteral(" %1").arg(payloadOf<WM_VIEW_DELETE_WORD>(*m));
+        break;
     case WM_VIEW_EDIT_WORD:
-        line += QStringLiteral(" %1").arg(*m->lParamAs<int>());
+        line += QStringLiteral(" %1").arg(payloadOf<WM_VIEW_EDIT_WORD>(*m));
         break;
-    case WM_STATUS_POSITION:
-        line += QStringLiteral(" row %1 col %2").arg(*m->lParamAs<int>()).arg(*m->wParamAs<int>());
+    case WM_STATUS_POSITION: {
+        const CellPosition &at = payloadOf<WM_STATUS_POSITION>(*m);
+        line += QStringLiteral(" row %1 col %2").arg(at.row).arg(at.column);
         break;
+    }
     case WM_TREE_REMOVE_WORD:
+        line += QStringLiteral(" ") + QString::fromStdString(payloadOf<WM_TREE_REMOVE_WORD>(*m).GetWord());
+        break;
     case WM_TREE_ADD_WORD:
-        line += QStringLiteral(" ") + QString::fromStdString(m->lParamAs<CWordItem>()->GetWord());
+        line += QStringLiteral(" ") + QString::fromStdString(payloadOf<WM_TREE_ADD_WORD>(*m).GetWord());
         break;
     default:
         break;
     }
     lines << line;
     if (onMessage)
-        onMessage(m->message(), m->wParam(), m->lParam());
+        onMessage(*m);
     return true;
 }

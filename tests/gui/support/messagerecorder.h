@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+class PrivateMessage;
+
 // Stands in for the main window: records every private message as a line of text, with
 // the integers that its parameters point at where the message carries them.
 class MessageRecorder : public QObject
@@ -14,8 +16,8 @@ public:
     ~MessageRecorder() override;
 
     QStringList lines;
-    // Called for every message, for tests that look at pointer parameters themselves.
-    std::function<void(int message, quintptr wParam, quintptr lParam)> onMessage;
+    // Called for every message, for tests that read payloads themselves.
+    std::function<void(const PrivateMessage &message)> onMessage;
 
     QStringList take();
     QStringList linesFor(int message) const;
