@@ -16,6 +16,7 @@
 #include "platform/commandids.h"
 #include "app/statuspanes.h"
 #include "app/toolbaricons.h"
+#include "find/findcontroller.h"
 #include "model/lexicariumdoc.h"
 #include "platform/commandtarget.h"
 #include "platform/messages.h"
@@ -44,6 +45,7 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     m_statusPanes = new StatusPanes(statusBar());
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     createClient();
+    createControllers();
     createMenus();
     setAcceptDrops(true);
 
@@ -113,6 +115,14 @@ void CMainFrame::createClient()
     setCentralWidget(m_wndSplitter);
     m_activePane = rightPane();
     rightPane()->setFocus(Qt::OtherFocusReason);
+}
+
+// The controllers work on the word list through its narrow interface; the dialogs they
+// open belong to this window.
+void CMainFrame::createControllers()
+{
+    m_find = new FindController(m_doc, rightPane(), this, this);
+    connect(rightPane(), &CLexicariumView::editorPlaced, m_find, &FindController::setReplaceTarget);
 }
 
 CLeftView *CMainFrame::leftPane() const
@@ -212,12 +222,23 @@ void CMainFrame::movePaneFocus(int step)
     updateCommands();
 }
 
-void CMainFrame::onCommand(int id)
+CommandTarget *CMainFrame::commandTarget(int id) const
 {
     CommandTarget *pane = activePane();
-    if (pane && pane->handlesCommand(id)) {
-        if (pane->isCommandEnabled(id))
-            pane->onCommand(id);
+    if (pane && pane == static_cast<CommandTarget *>(rightPane())) {
+        for (CommandTarget *controller : {static_cast<CommandTarget *>(m_find)}) {
+            if (controller && controller->handlesCommand(id))
+                return controller;
+        }
+    }
+    return pane && pane->handlesCommand(id) ? pane : nullptr;
+}
+
+void CMainFrame::onCommand(int id)
+{
+    if (CommandTarget *target = commandTarget(id)) {
+        if (target->isCommandEnabled(id))
+            target->onCommand(id);
     } else if (isFrameCommandEnabled(id)) {
         onFrameCommand(id);
     }
@@ -226,10 +247,9 @@ void CMainFrame::onCommand(int id)
 
 void CMainFrame::updateCommands()
 {
-    CommandTarget *pane = activePane();
     for (int id : m_commands->ids()) {
-        const bool enabled = pane && pane->handlesCommand(id) ? pane->isCommandEnabled(id)
-                                                               : isFrameCommandEnabled(id);
+        CommandTarget *target = commandTarget(id);
+        const bool enabled = target ? target->isCommandEnabled(id) : isFrameCommandEnabled(id);
         m_commands->action(id)->setEnabled(enabled);
     }
     m_quickFind->setEnabled(isFrameCommandEnabled(ID_QUICK_FIND));

@@ -8,6 +8,7 @@ class CLexicariumDoc;
 class CLexicariumView;
 class CommandActions;
 class CommandTarget;
+class FindController;
 class PrivateMessage;
 class QComboBox;
 class QMimeData;
@@ -38,6 +39,7 @@ public:
     QSplitter *splitter() const { return m_wndSplitter; }
     StatusPanes *statusPanes() const { return m_statusPanes; }
     CommandActions *commands() const { return m_commands; }
+    FindController *findController() const { return m_find; }
     CLexicariumDoc *document() const { return m_doc; }
 
     // File commands, also used by start-up and by dropped files.
@@ -70,6 +72,10 @@ private:
     bool onFrameCommand(int id);
     bool isFrameCommandEnabled(int id) const;
     CommandTarget *activePane() const;
+    // Who carries out a command: while the word list is active its find and print
+    // controllers, then the active pane; null for the frame itself.
+    CommandTarget *commandTarget(int id) const;
+    void createControllers();
     void onFocusChanged(QWidget *now);
     void movePaneFocus(int step);
     void handleFrameMessage(const PrivateMessage &message);
@@ -92,6 +98,7 @@ private:
     QToolBar *m_wndToolBar = nullptr;
     QComboBox *m_quickFind = nullptr;
     CommandActions *m_commands = nullptr;
+    FindController *m_find = nullptr;
     QMenu *m_fileMenu = nullptr;
     QList<QAction *> m_recentActions;
     QPointer<QWidget> m_activePane;

@@ -15,6 +15,7 @@
 #include "app/commandactions.h"
 #include "app/helpwindow.h"
 #include "app/libinfodlg.h"
+#include "find/findcontroller.h"
 #include "platform/commandids.h"
 #include "app/recentfilelist.h"
 #include "model/lexicariumdoc.h"
@@ -106,10 +107,10 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_HELP_EMAIL: onHelpEmail(); return true;
     case ID_APP_ABOUT: CAboutDlg(this).exec(); return true;
     case ID_LIBRARY_INFO: onLibraryInfo(); return true;
-    // These reach the frame only while another pane is active; the word list handles them.
+    // These reach the frame only while another pane is active; they find in the word list.
     case ID_FIND_WORD:
     case ID_FIND_TEXT:
-    case ID_GOTO_WORD: rightPane()->onCommand(id); return true;
+    case ID_GOTO_WORD: m_find->onCommand(id); return true;
     case ID_NEXT_PANE: movePaneFocus(1); return true;
     case ID_PREV_PANE: movePaneFocus(-1); return true;
     default: return false;

@@ -1,5 +1,5 @@
 // Finding in a library of 1,000,000 entries: Find Text for a text that is in no entry, the
-// whole request through the grid with its messages answered at once, against memmem over
+// whole request through the find controller on the grid with its messages answered at once, against memmem over
 // the same bytes in one buffer; and Find Word for the last entry.
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "find/findcontroller.h"
 #include "find/finditem.h"
 #include "find/findtextinfo.h"
 #include "model/lexicariumdoc.h"
@@ -31,6 +32,7 @@ void BM_FindTextMiss(benchmark::State &state)
 {
     CLexicariumDoc &doc = library();
     CLexicariumView view(&doc);
+    FindController find(&doc, &view, &view);
     view.OnInitialUpdate();
     MessageBox::BoxSeam::Scope answer(MessageBox::seam(), [](QWidget *, const QString &, QMessageBox::StandardButtons) {
         return QMessageBox::Ok;

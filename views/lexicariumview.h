@@ -13,10 +13,9 @@
 #include "print/printsettings.h"
 #include "views/gridgeometry.h"
 #include "views/selectionlist.h"
+#include "views/wordgridaccess.h"
 
 class CCellEdit;
-struct FindTextInfo;
-enum class SearchNotice;
 class QAction;
 class CWordItem;
 class PrivateMessage;
@@ -27,7 +26,8 @@ class PrivateMessage;
 class CLexicariumView : public QAbstractScrollArea,
                         public CDocumentView,
                         public LibraryObserver,
-                        public CommandTarget
+                        public CommandTarget,
+                        public WordGridAccess
 {
     Q_OBJECT
 
@@ -56,9 +56,16 @@ public:
     // Deletes the entry at 0-based index, the one above the current entry.
     void DeleteItemAt(int index);
     // Puts the editor on the current cell, scrolled into view, with that cell's text.
-    void PlaceEditor();
+    void PlaceEditor() override;
     // Stores the editor's text into the current cell's field.
-    void CommitEdit();
+    void CommitEdit() override;
+    // Makes the cell current, its entry the only one selected, and starts editing it.
+    void selectCell(int row, int column) override;
+    // Drops the current cell and the selection; text typed into the editor is not stored.
+    void dropCurrentCell() override;
+    QString placedText() const override { return m_placedText; }
+    QWidget *gridWidget() override { return this; }
+    std::vector<size_t> selectedPositions() const override;
     // Empties the selection, repainting the rows that were selected when asked to.
     void ClearSelection(bool repaint);
     void SelectAll();
@@ -74,13 +81,13 @@ public:
     // Digits only; an empty text is 0. False for anything else or for a value above 65535.
     static bool ParseLesson(const std::string &text, uint16_t *value);
 
-    int currentRow() const { return m_nCurRow; }
-    int currentColumn() const { return m_nCurCol; }
+    int currentRow() const override { return m_nCurRow; }
+    int currentColumn() const override { return m_nCurCol; }
     bool isEditing() const { return m_bEditing; }
     // The grid's rows: the header and one per entry.
     int rowCount() const { return entryCount() + 1; }
     const SelectionList &selection() const { return m_selection; }
-    CCellEdit *cellEditor() const { return m_edit; }
+    CCellEdit *cellEditor() const override { return m_edit; }
 
     QPoint scrollPosition() const;
     QSize scrollSize() const { return m_grid.scrollSize(rowCount()); }
@@ -102,6 +109,8 @@ signals:
     // The current cell was set or dropped: row is the current entry's 1-based row, 0 for
     // none. Sent also when the row stays and only the column moved.
     void currentEntryChanged(int row);
+    // The editor was put on the current cell (true) or the current cell was dropped (false).
+    void editorPlaced(bool placed);
 
 protected:
     bool event(QEvent *event) override;
@@ -141,9 +150,6 @@ protected:
 
     SelectionList m_selection;   // selected rows, 1-based
     int m_nAnchorRow = 0;        // where a range selected with Shift starts
-    std::string m_strQuickFind;
-    QObject *m_pFindWordDlg = nullptr;
-    QObject *m_pFindTextDlg = nullptr;
 
 private:
     void fillBands(QPainter &painter, const QRect &clip);
@@ -160,7 +166,6 @@ private:
     void paintDragFrame(QPainter &painter);
 
     // Selection and the current cell
-    void dropCurrentCell();
     void hideEditor();
     void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
     // Shift-click and the Shift keys: the rows from the anchor to row become the selection,
@@ -177,8 +182,6 @@ private:
     // After entries were taken out by others than the grid's own commands.
     void followRemovedEntries(const std::vector<int> &positions);
     void fitEditorToCell();
-    // Makes the cell current, its entry the only one selected, and starts editing it.
-    void selectCell(int row, int column);
     // Editing
     const CWordItem *entryAt(int row) const;
     void onCellMessage(int message);
@@ -190,16 +193,6 @@ private:
     bool accepted(LibraryEditor::Result result, int column);
     void refuse(const QString &text);
     void finishDeletion(int row);
-    // Find and go-to
-    void OnFindWord();
-    void OnFindText();
-    void OnGoTo();
-    void onFindWordFind(const CWordItem &pattern);
-    void onFindWordReplace(const CWordItem &values);
-    void onFindTextFind(FindTextInfo &request);
-    void onFindTextReplace(const QString &replacement);
-    int findEntry(const CWordItem &pattern, int mask) const;
-    void showFindNotice(SearchNotice notice);
     // Clipboard
     bool readPastedEntries(EntryStream::WordList *entries);
     void insertPasted(EntryStream::WordList entries);
@@ -210,7 +203,6 @@ private:
     void sendTotal();
     void afterRowCountChanged();
     // Printing
-    std::vector<size_t> selectedPositions() const;
     void startHandOver();
 
     CLexicariumDoc *m_pDocument;

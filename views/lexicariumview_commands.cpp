@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "find/findtextinfo.h"
 #include "platform/commandids.h"
 #include "platform/messages.h"
 #include "views/celledit.h"
@@ -21,9 +20,6 @@ bool CLexicariumView::handlesCommand(int id) const
     case ID_WORD_INSERT:
     case ID_WORD_DELETE:
     case ID_EDIT_SELECT_ALL:
-    case ID_FIND_TEXT:
-    case ID_FIND_WORD:
-    case ID_GOTO_WORD:
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
     case ID_FILE_PAGE_SETUP:
@@ -45,10 +41,7 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_EDIT_PASTE: return WordClipboard::offersEntries() || WordClipboard::offersText();
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
-    case ID_FILE_PAGE_SETUP:
-    case ID_FIND_TEXT:
-    case ID_FIND_WORD:
-    case ID_GOTO_WORD: return true;
+    case ID_FILE_PAGE_SETUP: return true;
     default: return false;
     }
 }
@@ -66,9 +59,6 @@ void CLexicariumView::onCommand(int id)
     case ID_FILE_PRINT: OnFilePrint(); break;
     case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
     case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;
-    case ID_FIND_WORD: OnFindWord(); break;
-    case ID_FIND_TEXT: OnFindText(); break;
-    case ID_GOTO_WORD: OnGoTo(); break;
     default: break;
     }
 }
@@ -88,31 +78,6 @@ void CLexicariumView::contextMenuEvent(QContextMenuEvent *event)
 bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
 {
     switch (message->message()) {
-    case WM_QUICKFIND_TEXT:
-        m_strQuickFind = payloadOf<WM_QUICKFIND_TEXT>(*message);
-        return true;
-    case WM_QUICKFIND_SELECT:
-        m_strQuickFind = payloadOf<WM_QUICKFIND_SELECT>(*message);
-        OnGoTo();
-        return true;
-    case WM_FINDWORD_FIND:
-        onFindWordFind(payloadOf<WM_FINDWORD_FIND>(*message));
-        return true;
-    case WM_FINDWORD_REPLACE:
-        onFindWordReplace(payloadOf<WM_FINDWORD_REPLACE>(*message));
-        return true;
-    case WM_FINDTEXT_FIND:
-        onFindTextFind(payloadOf<WM_FINDTEXT_FIND>(*message));
-        return true;
-    case WM_FINDTEXT_REPLACE:
-        onFindTextReplace(payloadOf<WM_FINDTEXT_REPLACE>(*message));
-        return true;
-    case WM_FINDWORD_CLOSED:
-        m_pFindWordDlg = nullptr;
-        return true;
-    case WM_FINDTEXT_CLOSED:
-        m_pFindTextDlg = nullptr;
-        return true;
     case WM_EDIT_PREV_CELL:
     case WM_EDIT_NEXT_CELL:
     case WM_EDIT_CELL_UP:

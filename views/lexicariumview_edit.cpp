@@ -73,8 +73,7 @@ void CLexicariumView::PlaceEditor()
         fitEditorToCell();
         m_edit->show();
         m_bEditing = true;
-        if (m_pFindWordDlg)
-            SendMessage<WM_FINDWORD_ENABLE_REPLACE>(m_pFindWordDlg);
+        emit editorPlaced(true);
     }
     sendPosition();
 }

@@ -38,8 +38,7 @@ void CLexicariumView::dropCurrentCell()
     hideEditor();
     m_bEditing = false;
     m_nCurRow = m_nCurCol = 0;
-    if (m_pFindWordDlg)
-        SendMessage<WM_FINDWORD_DISABLE_REPLACE>(m_pFindWordDlg);
+    emit editorPlaced(false);
     sendPosition();
     sendSelectionCount();
 }
@@ -99,8 +98,7 @@ void CLexicariumView::followRemovedEntries(const std::vector<int> &positions)
             hideEditor();
             m_bEditing = false;
             m_nCurRow = m_nCurCol = 0;
-            if (m_pFindWordDlg)
-                SendMessage<WM_FINDWORD_DISABLE_REPLACE>(m_pFindWordDlg);
+            emit editorPlaced(false);
         } else {
             m_nCurRow -= int(above - rows.begin());
             if (m_bEditing)

@@ -8,9 +8,16 @@
 #include <functional>
 #include <memory>
 
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "find/findcontroller.h"
+#include "find/findworddlg.h"
+#include "ui/hoverbutton.h"
 #include "model/librarybuilder.h"
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
+#include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "support/messagerecorder.h"
@@ -33,27 +40,8 @@ class TestView : public CLexicariumView
 public:
     using CLexicariumView::CLexicariumView;
     using CLexicariumView::m_nCurRow;
-    using CLexicariumView::m_pFindTextDlg;
-    using CLexicariumView::m_pFindWordDlg;
     using CLexicariumView::m_selection;
-    using CLexicariumView::m_strQuickFind;
     bool isRowSelected(int row) const { return isSelected(row); }
-};
-
-// Stands in for a find dialog.
-class MessageCounter : public QObject
-{
-public:
-    std::vector<int> received;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (!PrivateMessage::isPrivate(event))
-            return QObject::event(event);
-        received.push_back(int(event->type()));
-        return true;
-    }
 };
 
 struct Entry { std::string word, phonetic, meaning; uint16_t lesson; };
@@ -283,8 +271,7 @@ TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
     view->m_selection.clear();
     view->m_selection.pushBack(1);
     view->m_selection.pushBack(2);
-    MessageCounter findWordDialog;
-    view->m_pFindWordDlg = &findWordDialog;
+    QSignalSpy placed(view.get(), &CLexicariumView::editorPlaced);
     recorder.take();
     view->printSettings().m_nLeftMargin = 7;
     view->printSettings().m_bPrintLesson = true;
@@ -293,25 +280,40 @@ TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
     EXPECT_EQ(view->printSettings().m_nLeftMargin, 100);
     EXPECT_FALSE(view->printSettings().m_bPrintLesson);
     EXPECT_EQ(view->printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
-    EXPECT_EQ(findWordDialog.received, std::vector<int>{WM_FINDWORD_DISABLE_REPLACE});
+    ASSERT_EQ(placed.size(), 1);
+    EXPECT_FALSE(placed.at(0).at(0).toBool());
     EXPECT_FALSE(view->isRowSelected(1));
 }
 
-TEST_F(WordGridTest, PrivateMessagesUpdateQuickFindAndDialogs)
+// The find controller hears the quick-find box and the dialogs where they address the word
+// list, and enables Find Word's Replace while the grid edits a cell.
+TEST_F(WordGridTest, FindControllerHearsTheWordListsFindMessages)
 {
-    open({});
-    QObject dialog;
-    view->m_pFindWordDlg = &dialog;
-    view->m_pFindTextDlg = &dialog;
+    open({{"a", "", "", 0}});
+    FindController find(&doc, view.get(), view.get());
+    QObject::connect(view.get(), &CLexicariumView::editorPlaced, &find, &FindController::setReplaceTarget);
     std::string text = "\xC6\xBB";
     SendMessage<WM_QUICKFIND_TEXT>(view.get(), text);
     text.clear();
-    EXPECT_EQ(view->m_strQuickFind, "\xC6\xBB");
+    EXPECT_EQ(find.quickFindText(), "\xC6\xBB");
+    find.onCommand(ID_FIND_WORD);
+    find.onCommand(ID_FIND_TEXT);
+    auto *findWord = qobject_cast<CFindWordDlg *>(find.findWordDialog());
+    ASSERT_NE(findWord, nullptr);
+    ASSERT_NE(find.findTextDialog(), nullptr);
+    EXPECT_FALSE(findWord->replaceButton()->isEnabled());
+    view->SelectItem(1);
+    EXPECT_TRUE(findWord->replaceButton()->isEnabled());
+    view->OnInitialUpdate();
+    EXPECT_FALSE(findWord->replaceButton()->isEnabled());
+    QObject *findText = find.findTextDialog();
     SendMessage<WM_FINDWORD_CLOSED>(view.get());
-    EXPECT_EQ(view->m_pFindWordDlg, nullptr);
-    EXPECT_EQ(view->m_pFindTextDlg, &dialog);
+    EXPECT_EQ(find.findWordDialog(), nullptr);
+    EXPECT_EQ(find.findTextDialog(), findText);
     SendMessage<WM_FINDTEXT_CLOSED>(view.get());
-    EXPECT_EQ(view->m_pFindTextDlg, nullptr);
+    EXPECT_EQ(find.findTextDialog(), nullptr);
+    delete findWord;
+    delete findText;
 }
 
 TEST_F(WordGridTest, LongTextEndsInAnEllipsisSelectedOrNot)
