@@ -15,6 +15,7 @@
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "print/pdftarget.h"
+#include "print/printcontroller.h"
 #include "print/printoutput.h"
 #include "ui/dialogfitter.h"
 #include "views/lexicariumview.h"
@@ -115,7 +116,7 @@ void CLexicariumApp::answerMessagesOnTerminal()
 
 bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
 {
-    const PrintSettings &settings = m_frame->rightPane()->printSettings();
+    const PrintSettings &settings = m_frame->printController()->printSettings();
     QString error;
     bool printed;
     QString target;

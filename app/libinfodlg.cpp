@@ -7,7 +7,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/textcodec.h"
-#include "platform/validationtexts.h"
+#include "ui/fieldreader.h"
 
 namespace {
 
@@ -71,50 +71,12 @@ void CLibInfoDlg::fillControls()
 // than go through text and back.
 bool CLibInfoDlg::readControls()
 {
+    FieldReader reader(this);
     for (const TextField &field : textFields()) {
-        if (!readText(field))
+        if (!reader.text(field.edit, QString::fromUtf8(field.caption), field.value, field.limit))
             return false;
     }
-    return readVersion();
-}
-
-bool CLibInfoDlg::readText(const TextField &field)
-{
-    const QString caption = QString::fromUtf8(field.caption);
-    std::string bytes;
-    if (!TextCodec::toGbk(field.edit->text(), &bytes)) {
-        refuse(field.edit, ValidationTexts::textNotGbk(caption));
-        return false;
-    }
-    if (int(bytes.size()) > field.limit) {
-        refuse(field.edit, ValidationTexts::textTooLong(caption, field.limit));
-        return false;
-    }
-    *field.value = bytes;
-    return true;
-}
-
-bool CLibInfoDlg::readVersion()
-{
-    bool isNumber = false;
-    const int version = m_editVersion->text().trimmed().toInt(&isNumber);
-    if (!isNumber) {
-        refuse(m_editVersion, ValidationTexts::notAnInteger());
-        return false;
-    }
-    if (version < kMinVersion || version > kMaxVersion) {
-        refuse(m_editVersion, ValidationTexts::outOfRange(kMinVersion, kMaxVersion));
-        return false;
-    }
-    m_nVersion = version;
-    return true;
-}
-
-void CLibInfoDlg::refuse(QLineEdit *edit, const QString &text)
-{
-    MessageBox::show(this, text);
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    return reader.integer(m_editVersion, kMinVersion, kMaxVersion, &m_nVersion);
 }
 
 // Only the controls that the user may edit change; the version and the encryption tag

@@ -53,9 +53,6 @@ private:
 
     void fillControls();
     bool readControls();
-    bool readText(const TextField &field);
-    bool readVersion();
-    void refuse(QLineEdit *edit, const QString &text);
 
     void setLocked(bool locked);
     void OnChangePassword();

@@ -17,6 +17,7 @@
 #include "app/statuspanes.h"
 #include "app/toolbaricons.h"
 #include "find/findcontroller.h"
+#include "print/printcontroller.h"
 #include "model/lexicariumdoc.h"
 #include "platform/commandtarget.h"
 #include "platform/messages.h"
@@ -58,7 +59,6 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     connect(rightPane(), &CLexicariumView::currentEntryChanged, leftPane(), &CLeftView::followEntry);
     // Paste is offered while the clipboard holds something to paste, whoever put it there.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::updateCommands);
-    rightPane()->setHandOverQuery([this] { return takeHandOver(); });
     updateCommands();
 }
 
@@ -123,6 +123,8 @@ void CMainFrame::createControllers()
 {
     m_find = new FindController(m_doc, rightPane(), this, this);
     connect(rightPane(), &CLexicariumView::editorPlaced, m_find, &FindController::setReplaceTarget);
+    m_print = new PrintController(m_doc, rightPane(), this);
+    m_print->setHandOverQuery([this] { return takeHandOver(); });
 }
 
 CLeftView *CMainFrame::leftPane() const
@@ -226,7 +228,7 @@ CommandTarget *CMainFrame::commandTarget(int id) const
 {
     CommandTarget *pane = activePane();
     if (pane && pane == static_cast<CommandTarget *>(rightPane())) {
-        for (CommandTarget *controller : {static_cast<CommandTarget *>(m_find)}) {
+        for (CommandTarget *controller : {static_cast<CommandTarget *>(m_find), static_cast<CommandTarget *>(m_print)}) {
             if (controller && controller->handlesCommand(id))
                 return controller;
         }

@@ -9,6 +9,7 @@ class CLexicariumView;
 class CommandActions;
 class CommandTarget;
 class FindController;
+class PrintController;
 class PrivateMessage;
 class QComboBox;
 class QMimeData;
@@ -40,6 +41,7 @@ public:
     StatusPanes *statusPanes() const { return m_statusPanes; }
     CommandActions *commands() const { return m_commands; }
     FindController *findController() const { return m_find; }
+    PrintController *printController() const { return m_print; }
     CLexicariumDoc *document() const { return m_doc; }
 
     // File commands, also used by start-up and by dropped files.
@@ -99,6 +101,7 @@ private:
     QComboBox *m_quickFind = nullptr;
     CommandActions *m_commands = nullptr;
     FindController *m_find = nullptr;
+    PrintController *m_print = nullptr;
     QMenu *m_fileMenu = nullptr;
     QList<QAction *> m_recentActions;
     QPointer<QWidget> m_activePane;

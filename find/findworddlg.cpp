@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "find/fieldreader.h"
 #include "model/worditem.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "ui/fieldreader.h"
 #include "ui/hoverbutton.h"
 #include "ui/phonetictyping.h"
 

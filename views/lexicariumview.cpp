@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QTimer>
 #include <algorithm>
 
 #include "platform/fonts.h"
@@ -50,14 +49,10 @@ void CLexicariumView::OnInitialUpdate()
     verticalScrollBar()->setValue(0);
     m_bDragging = false;
     m_dragSnapshot = QPixmap();
-    m_printSettings = PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
     dropCurrentCell();
     sendTotal();
     viewport()->update();
     emit commandStateChanged();
-    // After the window is shown: the message and the Print dialog belong on top of it.
-    if (m_takeHandOver && m_takeHandOver())
-        QTimer::singleShot(0, this, &CLexicariumView::startHandOver);
 }
 
 // The row numbers are drawn in the text font.

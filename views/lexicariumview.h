@@ -3,14 +3,12 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QPixmap>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
 #include "platform/commandtarget.h"
-#include "print/printsettings.h"
 #include "views/gridgeometry.h"
 #include "views/selectionlist.h"
 #include "views/wordgridaccess.h"
@@ -69,6 +67,8 @@ public:
     // Empties the selection, repainting the rows that were selected when asked to.
     void ClearSelection(bool repaint);
     void SelectAll();
+    // Exactly these rows become the selection; the current cell stays where it is.
+    void selectRows(const std::vector<int> &rows);
     // Makes row the current and only selected entry and starts editing its word.
     void SelectItem(int row);
     // Puts the selected entries on the clipboard in library order; false when
@@ -87,21 +87,12 @@ public:
     // The grid's rows: the header and one per entry.
     int rowCount() const { return entryCount() + 1; }
     const SelectionList &selection() const { return m_selection; }
+    bool isSelected(int row) const;
     CCellEdit *cellEditor() const override { return m_edit; }
 
     QPoint scrollPosition() const;
     QSize scrollSize() const { return m_grid.scrollSize(rowCount()); }
     const GridGeometry &gridGeometry() const { return m_grid; }
-    // How the library prints; back to the defaults at every New and Open.
-    PrintSettings &printSettings() { return m_printSettings; }
-    // The Print dialog, then printing: all pages, a page range, or the selected entries.
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    // The page-setup sheet on copies of the print settings, taken back on OK.
-    void OnFilePageSetup();
-    // Asked at every initial update: true once when another program handed the library
-    // over to be printed, which then opens the Print dialog after telling the user.
-    void setHandOverQuery(std::function<bool()> takeHandOver) { m_takeHandOver = std::move(takeHandOver); }
 
 signals:
     // The enabled state of the commands that act on the grid may have changed.
@@ -126,10 +117,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
+private:
     // A press that does not grab a column border.
     void onCellPress(QMouseEvent *event);
 
-    bool isSelected(int row) const;
     void updateScrollSize();
     void fitRowNumbers();
     QPoint toLogical(QPoint viewportPos) const { return viewportPos + scrollPosition(); }
@@ -151,7 +142,6 @@ protected:
     SelectionList m_selection;   // selected rows, 1-based
     int m_nAnchorRow = 0;        // where a range selected with Shift starts
 
-private:
     void fillBands(QPainter &painter, const QRect &clip);
     void drawGridLines(QPainter &painter, const QRect &clip);
     void drawNumberButtons(QPainter &painter, const QRect &clip);
@@ -202,8 +192,6 @@ private:
     void entryChanged(int position) override;
     void sendTotal();
     void afterRowCountChanged();
-    // Printing
-    void startHandOver();
 
     CLexicariumDoc *m_pDocument;
     CCellEdit *m_edit = nullptr;
@@ -214,6 +202,4 @@ private:
     // only the tracking line moves over this picture of it.
     QPixmap m_dragSnapshot;
     QList<QAction *> m_contextActions;
-    PrintSettings m_printSettings;
-    std::function<bool()> m_takeHandOver;
 };

@@ -20,9 +20,6 @@ bool CLexicariumView::handlesCommand(int id) const
     case ID_WORD_INSERT:
     case ID_WORD_DELETE:
     case ID_EDIT_SELECT_ALL:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_PREVIEW:
-    case ID_FILE_PAGE_SETUP:
         return true;
     default:
         return false;
@@ -39,9 +36,6 @@ bool CLexicariumView::isCommandEnabled(int id) const
     case ID_EDIT_COPY:
     case ID_EDIT_CUT: return !m_selection.isEmpty();
     case ID_EDIT_PASTE: return WordClipboard::offersEntries() || WordClipboard::offersText();
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_PREVIEW:
-    case ID_FILE_PAGE_SETUP: return true;
     default: return false;
     }
 }
@@ -56,9 +50,6 @@ void CLexicariumView::onCommand(int id)
     case ID_EDIT_COPY: CopySelection(); break;
     case ID_EDIT_CUT: CutSelection(); break;
     case ID_EDIT_PASTE: PasteItems(); break;
-    case ID_FILE_PRINT: OnFilePrint(); break;
-    case ID_FILE_PRINT_PREVIEW: OnFilePrintPreview(); break;
-    case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;
     default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "views/celledit.h"
 #include "views/cellmoves.h"
+#include "views/entryrows.h"
 #include "views/lexicariumview.h"
 
 void CLexicariumView::onCellPress(QMouseEvent *event)
@@ -165,6 +166,15 @@ void CLexicariumView::SelectAll()
     viewport()->update();
 }
 
+void CLexicariumView::selectRows(const std::vector<int> &rows)
+{
+    ClearSelection(true);
+    for (int row : rows)
+        m_selection.pushBack(row);
+    sendSelectionCount();
+    viewport()->update();
+}
+
 void CLexicariumView::SelectItem(int row)
 {
     selectCell(row, 1);
@@ -295,4 +305,12 @@ void CLexicariumView::sendSelectionCount()
     int count = m_selection.size();
     SendMessage<WM_STATUS_SELECTED>(mainMessageWindow(), count);
     emit commandStateChanged();
+}
+
+std::vector<size_t> CLexicariumView::selectedPositions() const
+{
+    std::vector<size_t> positions;
+    positions.reserve(size_t(m_selection.size()));
+    m_selection.forEach([&positions](int row) { positions.push_back(size_t(EntryRows::positionOf(row))); });
+    return positions;
 }

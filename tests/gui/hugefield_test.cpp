@@ -145,7 +145,7 @@ TEST_F(HugeField, SavesAndPrintsTheStartOfTheField)
 
     // The word fills its bounded number of continuation lines, the last ending in "…";
     // without it, the meaning does.
-    PrintSettings settings = g.view->printSettings();
+    PrintSettings settings = g.print->printSettings();
     for (const bool withWord : {true, false}) {
         settings.m_bPrintWord = withWord;
         RecordingPrinter printer(PrinterSettings::printer());
@@ -166,7 +166,7 @@ TEST_F(HugeField, SavesAndPrintsTheStartOfTheField)
 
     const QString pdf = dir.filePath(QStringLiteral("huge.pdf"));
     QString error;
-    ASSERT_TRUE(PrintOutput::printToPdf(pdf, g.view->printSettings(), g.doc.library(), &error))
+    ASSERT_TRUE(PrintOutput::printToPdf(pdf, g.print->printSettings(), g.doc.library(), &error))
         << error.toStdString();
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"huge.bwl", "huge.pdf"}));

@@ -20,6 +20,7 @@
 #include "platform/commandids.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "print/printcontroller.h"
 #include "support/messagerecorder.h"
 #include "views/lexicariumview.h"
 
@@ -35,14 +36,7 @@ const char kBlue[] = "#0000ff";
 // Row 1 starts at y 19; the columns end at 48, 144, 240, 432 and 480 (96 dpi).
 constexpr int kRow = 19;
 
-class TestView : public CLexicariumView
-{
-public:
-    using CLexicariumView::CLexicariumView;
-    using CLexicariumView::m_nCurRow;
-    using CLexicariumView::m_selection;
-    bool isRowSelected(int row) const { return isSelected(row); }
-};
+using TestView = CLexicariumView;
 
 struct Entry { std::string word, phonetic, meaning; uint16_t lesson; };
 
@@ -155,8 +149,7 @@ TEST_F(WordGridTest, EntriesHaveNumberButtonsAndSelectedRowsAreBlue)
     open({{"apple", "\x32\x70", "\xC6\xBB\xB9\xFB", 1},
           {"pear", "pe", "\xC0\xE6", 2},
           {"plum", "pl", "\xC0\xEE", 65535}});
-    view->m_selection.clear();
-    view->m_selection.pushBack(2);
+    view->selectRows({2});
     viewport()->repaint();
     const QImage image = shot();
     const int row2 = 2 * kRow;
@@ -216,8 +209,7 @@ TEST_F(WordGridTest, StatusTotalFollowsTheCountNotThePainting)
 TEST_F(WordGridTest, PaintingPartOfTheViewportDrawsEveryRowItTouches)
 {
     openNumbered(60);
-    for (int row = 1; row <= 60; ++row)
-        view->m_selection.pushBack(row);
+    view->SelectAll();
     const struct { int scroll, top, bottom; } cases[] = {
         {0, 5 * kRow, 8 * kRow - 1},          // exactly rows 5 to 7
         {0, 5 * kRow + 10, 7 * kRow + 5},     // parts of rows 5 and 7
@@ -267,22 +259,22 @@ TEST_F(WordGridTest, ScrolledPaintMatchesTheSameRowsUnscrolled)
 TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
 {
     open({{"a", "", "", 0}, {"b", "", "", 0}});
-    view->m_nCurRow = 2;
-    view->m_selection.clear();
-    view->m_selection.pushBack(1);
-    view->m_selection.pushBack(2);
+    view->SelectItem(2);
+    view->selectRows({1, 2});
+    ASSERT_EQ(view->currentRow(), 2);
     QSignalSpy placed(view.get(), &CLexicariumView::editorPlaced);
+    PrintController print(&doc, view.get());
     recorder.take();
-    view->printSettings().m_nLeftMargin = 7;
-    view->printSettings().m_bPrintLesson = true;
-    view->OnInitialUpdate();
+    print.printSettings().m_nLeftMargin = 7;
+    print.printSettings().m_bPrintLesson = true;
+    doc.UpdateAllViewsInitial();
     EXPECT_EQ(recorder.take(), (QStringList{"WM_STATUS_POSITION row 0 col 0", "WM_STATUS_SELECTED 0", "WM_STATUS_TOTAL 2"}));
-    EXPECT_EQ(view->printSettings().m_nLeftMargin, 100);
-    EXPECT_FALSE(view->printSettings().m_bPrintLesson);
-    EXPECT_EQ(view->printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
+    EXPECT_EQ(print.printSettings().m_nLeftMargin, 100);
+    EXPECT_FALSE(print.printSettings().m_bPrintLesson);
+    EXPECT_EQ(print.printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
     ASSERT_EQ(placed.size(), 1);
     EXPECT_FALSE(placed.at(0).at(0).toBool());
-    EXPECT_FALSE(view->isRowSelected(1));
+    EXPECT_FALSE(view->isSelected(1));
 }
 
 // The find controller hears the quick-find box and the dialogs where they address the word
@@ -321,8 +313,7 @@ TEST_F(WordGridTest, LongTextEndsInAnEllipsisSelectedOrNot)
     // Bars are as tall as the text; the dots of an ellipsis sit on the base line.
     const std::string bars(60, '|');
     open({{bars, "", "", 0}, {bars, "", "", 0}});
-    view->m_selection.clear();
-    view->m_selection.pushBack(1);
+    view->selectRows({1});
     viewport()->repaint();
     const QImage grid = shot();
     const QRect word1(49, kRow + 1, 94, 17);

@@ -133,7 +133,7 @@ TEST(PageSetup, OkCopiesEverythingBackAndCancelNothing)
 {
     GridHarness h;
     h.open(numbered(3));
-    const PrintSettings before = h.view->printSettings();
+    const PrintSettings before = h.print->printSettings();
     const auto edit = [](CPageSetupSheet &sheet) {
         CPageSetupPaperPage &paper = *sheet.m_paperPage;
         paper.leftEdit()->setText(QStringLiteral("0"));
@@ -161,9 +161,9 @@ TEST(PageSetup, OkCopiesEverythingBackAndCancelNothing)
             sheet.reject();
             return sheet.result();
         });
-        h.view->onCommand(ID_FILE_PAGE_SETUP);
+        h.print->onCommand(ID_FILE_PAGE_SETUP);
     }
-    const PrintSettings &after = h.view->printSettings();
+    const PrintSettings &after = h.print->printSettings();
     EXPECT_EQ(after.m_nLeftMargin, before.m_nLeftMargin);
     EXPECT_EQ(after.m_strHeader, before.m_strHeader);
     EXPECT_EQ(after.m_lfWord.lfHeight, before.m_lfWord.lfHeight);
@@ -174,7 +174,7 @@ TEST(PageSetup, OkCopiesEverythingBackAndCancelNothing)
             sheet.accept();
             return sheet.result();
         });
-        h.view->onCommand(ID_FILE_PAGE_SETUP);
+        h.print->onCommand(ID_FILE_PAGE_SETUP);
     }
     EXPECT_TRUE(h.boxes.texts.isEmpty()) << h.boxes.texts.join('|').toStdString();
     EXPECT_EQ(after.m_nLeftMargin, 0);
@@ -193,9 +193,9 @@ TEST(PageSetup, OkCopiesEverythingBackAndCancelNothing)
     EXPECT_TRUE(after.m_lfWord.lfItalic && after.m_lfWord.lfUnderline);
     EXPECT_EQ(after.m_lfText.lfHeight, before.m_lfText.lfHeight);
 
-    h.view->OnInitialUpdate();   // New or Open: back to the defaults
-    EXPECT_EQ(h.view->printSettings().m_nLeftMargin, defaults().m_nLeftMargin);
-    EXPECT_EQ(h.view->printSettings().m_lfWord.lfHeight, defaults().m_lfWord.lfHeight);
+    h.doc.UpdateAllViewsInitial();   // New or Open: back to the defaults
+    EXPECT_EQ(h.print->printSettings().m_nLeftMargin, defaults().m_nLeftMargin);
+    EXPECT_EQ(h.print->printSettings().m_lfWord.lfHeight, defaults().m_lfWord.lfHeight);
 }
 
 QImage render(const QWidget &preview, const std::function<void(QPainter &)> &paint)
@@ -370,7 +370,7 @@ TEST(PageSetup, PaperAndOrientationChosenInPrintSetupSurviveOk)
         sheet.accept();
         return sheet.result();
     });
-    h.view->onCommand(ID_FILE_PAGE_SETUP);
+    h.print->onCommand(ID_FILE_PAGE_SETUP);
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     printer.setPageLayout(original);
@@ -385,7 +385,7 @@ TEST(PageSetup, AMarginChangedInTheSheetMovesThePrintedRules)
         QImage page(1200, 1600, QImage::Format_RGB32);
         page.setDotsPerMeterX(23622);
         page.setDotsPerMeterY(23622);
-        PrintJob job(h.view->printSettings(), h.doc.library(), PrintOutput::programTexts());
+        PrintJob job(h.print->printSettings(), h.doc.library(), PrintOutput::programTexts());
         job.begin(page, 0);
         return job.layout(1).rules;
     };
@@ -396,7 +396,7 @@ TEST(PageSetup, AMarginChangedInTheSheetMovesThePrintedRules)
         sheet.accept();
         return sheet.result();
     });
-    h.view->onCommand(ID_FILE_PAGE_SETUP);
+    h.print->onCommand(ID_FILE_PAGE_SETUP);
     EXPECT_EQ(rules().front().y1(), 175);
     EXPECT_EQ(rules().back().y1(), 1600 - 40 + 5);
 }

@@ -91,7 +91,7 @@ struct PrintGrid : GridHarness
     explicit PrintGrid(int count)
     {
         open(numbered(count));
-        view->printSettings().m_strFooter = "#LibName#";
+        print->printSettings().m_strFooter = "#LibName#";
     }
     QTemporaryDir dir;
     QString pdf = dir.filePath(QStringLiteral("out.pdf"));
@@ -103,7 +103,7 @@ TEST(PrintCommands, TheSelectionChoicePrintsExactlyTheSelectedEntriesInLibraryOr
     g.run("click 9 1; ctrl 3 1; ctrl 5 1");
     ASSERT_EQ(selectionDump(*g.view), "[5 3 9]");
     PrintToPdf dialog(g.pdf, Range::Selection);
-    g.view->onCommand(ID_FILE_PRINT);
+    g.print->onCommand(ID_FILE_PRINT);
     ASSERT_EQ(dialog.shown, 1);
     EXPECT_TRUE(dialog.offered.selectionOffered);
     EXPECT_EQ(dialog.offered.range, Range::All);   // the choice the dialog starts with
@@ -121,14 +121,14 @@ TEST(PrintCommands, AllAndPageRangesPrintWholePagesOfTheLibrary)
     PrintGrid g(150);   // three pages on A4 at the default margins and fonts
     {
         PrintToPdf dialog(g.pdf, Range::All);
-        g.view->onCommand(ID_FILE_PRINT);
+        g.print->onCommand(ID_FILE_PRINT);
         EXPECT_FALSE(dialog.offered.selectionOffered);   // nothing selected, nothing to offer
         EXPECT_GE(dialog.offered.lastPage, 3);
         EXPECT_EQ(pdfPages(g.pdf), dialog.offered.lastPage);
     }
     {
         PrintToPdf dialog(g.pdf, Range::Pages, 2, 2);
-        g.view->onCommand(ID_FILE_PRINT);
+        g.print->onCommand(ID_FILE_PRINT);
         EXPECT_EQ(pdfPages(g.pdf), 1);
         const QString text = pdfText(g.pdf);
         EXPECT_FALSE(text.contains(QStringLiteral(" w1 ")));
@@ -145,7 +145,7 @@ TEST(PrintCommands, ACancelledDialogPrintsNothing)
                                               printer.setOutputFileName(QStringLiteral("/nonexistent/x.pdf"));
                                               return false;
                                           });
-    g.view->onCommand(ID_FILE_PRINT);
+    g.print->onCommand(ID_FILE_PRINT);
     PrinterSettings::printer().setOutputFileName(QString());
     EXPECT_TRUE(g.boxes.texts.isEmpty());   // not even a failure to report
 }
@@ -154,7 +154,7 @@ TEST(PrintCommands, APrinterThatCannotBeWrittenIsReported)
 {
     PrintGrid g(3);
     PrintToPdf dialog(QStringLiteral("/nonexistent/folder/out.pdf"), Range::All);
-    g.view->onCommand(ID_FILE_PRINT);
+    g.print->onCommand(ID_FILE_PRINT);
     ASSERT_EQ(g.boxes.texts.size(), 1);
     EXPECT_TRUE(g.boxes.texts[0].contains(QStringLiteral("/nonexistent/folder/out.pdf")));
 }
@@ -193,7 +193,7 @@ TEST(PrintCommands, AFailedPdfKeepsTheEarlierFileAndSaysWhy)
     {
         FileSizeLimit limit(16384);
         PrintToPdf dialog(g.pdf, Range::All);
-        g.view->onCommand(ID_FILE_PRINT);
+        g.print->onCommand(ID_FILE_PRINT);
     }
     ASSERT_EQ(g.boxes.texts.size(), 1);
     EXPECT_TRUE(g.boxes.texts[0].contains(g.pdf)) << g.boxes.texts[0].toStdString();
@@ -212,7 +212,7 @@ TEST(PrintCommands, AFailedPdfKeepsTheEarlierFileAndSaysWhy)
     for (const auto &c : cases) {
         g.mark();
         PrintToPdf dialog(c.path, Range::All);
-        g.view->onCommand(ID_FILE_PRINT);
+        g.print->onCommand(ID_FILE_PRINT);
         ASSERT_EQ(g.boxes.texts.size(), 1) << c.path.toStdString();
         EXPECT_TRUE(g.boxes.texts[0].contains(c.says)) << g.boxes.texts[0].toStdString();
     }
@@ -221,7 +221,7 @@ TEST(PrintCommands, AFailedPdfKeepsTheEarlierFileAndSaysWhy)
     // And when the file can be written, it is the whole PDF.
     g.mark();
     PrintToPdf dialog(g.pdf, Range::All);
-    g.view->onCommand(ID_FILE_PRINT);
+    g.print->onCommand(ID_FILE_PRINT);
     EXPECT_TRUE(g.boxes.texts.isEmpty()) << g.boxes.texts.join('|').toStdString();
     EXPECT_EQ(pdfPages(g.pdf), dialog.offered.lastPage);
 }
@@ -231,7 +231,7 @@ TEST(PrintPreview, DrawsThePagesAsThePrinterGetsThem)
 {
     PrintGrid g(150);
     RecordingPrinter printer(PrinterSettings::printer());
-    PrintJob job(g.view->printSettings(), g.doc.library(), PrintOutput::programTexts());
+    PrintJob job(g.print->printSettings(), g.doc.library(), PrintOutput::programTexts());
     ASSERT_TRUE(PrintOutput::print(printer, job, 2, 3));
     const QStringList printed = printer.calls();
     const qsizetype pageBreak = printed.indexOf(QStringLiteral("page"));
@@ -251,7 +251,7 @@ TEST(PrintPreview, DrawsThePagesAsThePrinterGetsThem)
         }
         return 0;
     });
-    LibraryPrinting(g.view->printSettings(), g.doc.library(), {}).preview(g.view.get());
+    LibraryPrinting(g.print->printSettings(), g.doc.library(), {}).preview(g.view.get());
     EXPECT_EQ(previewed, 2);
     EXPECT_TRUE(printedPages[1].filter(QStringLiteral("'101.'")).size() == 1 ||
                 printedPages[0].filter(QStringLiteral("'101.'")).size() == 1);
@@ -284,7 +284,7 @@ TEST(PrintPreview, PagesStepWithinTheJobAndPrintLeadsToThePrintDialog)
         dialog.action("print")->trigger();
         return dialog.result();
     });
-    const bool printed = LibraryPrinting(g.view->printSettings(), g.doc.library(), {}).preview(g.view.get());
+    const bool printed = LibraryPrinting(g.print->printSettings(), g.doc.library(), {}).preview(g.view.get());
     const int pages = print.offered.lastPage;
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0], QStringLiteral("第 1 页，共 %1 页 - - + +").arg(pages));
@@ -348,8 +348,8 @@ TEST(PrintPreview, ZoomGoesByTheUsualStepsAndIsKeptForTheSession)
         emit list->activated(offered.indexOf(QStringLiteral("150%")));
         return 0;
     });
-    LibraryPrinting(g.view->printSettings(), g.doc.library(), {}).preview(g.view.get());
-    LibraryPrinting(g.view->printSettings(), g.doc.library(), {}).preview(g.view.get());
+    LibraryPrinting(g.print->printSettings(), g.doc.library(), {}).preview(g.view.get());
+    LibraryPrinting(g.print->printSettings(), g.doc.library(), {}).preview(g.view.get());
     EXPECT_EQ(previews, 2);
     PrintPreviewDialog::sessionZoom() = PreviewZoom::fitPage();
 }

@@ -55,7 +55,7 @@ TEST(SaveKeepsTheView, ScrollWidthsPageSetupAndTheCurrentCellStay)
         const int defaultWidth = h.grid().m_nMeaningWidth;
         dragMeaningBorder(h, 40);
         const int meaningWidth = h.grid().m_nMeaningWidth;
-        h.view->printSettings().m_nLeftMargin = 250;
+        h.print->printSettings().m_nLeftMargin = 250;
         h.view->verticalScrollBar()->setValue(25 * h.grid().m_nRowHeight);
         h.run(c.setup);
         const int scroll = h.view->verticalScrollBar()->value();
@@ -66,7 +66,7 @@ TEST(SaveKeepsTheView, ScrollWidthsPageSetupAndTheCurrentCellStay)
         EXPECT_EQ(h.view->verticalScrollBar()->value(), scroll);
         EXPECT_EQ(h.grid().m_nMeaningWidth, meaningWidth);
         EXPECT_GT(meaningWidth, defaultWidth);
-        EXPECT_EQ(h.view->printSettings().m_nLeftMargin, 250);
+        EXPECT_EQ(h.print->printSettings().m_nLeftMargin, 250);
         const std::string state = "cur " + std::to_string(h.view->currentRow()) + "/"
             + std::to_string(h.view->currentColumn()) + (h.view->isEditing() ? " editing" : " idle") + " sel "
             + h.selectionDump() + " editor " + h.editorDump();

@@ -21,6 +21,7 @@
 #include "model/lexicariumdoc.h"
 #include "model/worditem.h"
 #include "platform/messages.h"
+#include "print/printcontroller.h"
 #include "support/boxrecorder.h"
 #include "support/messagerecorder.h"
 #include "support/messagetable.h"
@@ -148,11 +149,13 @@ public:
         for (const Entry &e : entries)
             builder.add(e.word, e.phonetic, e.meaning, e.lesson);
         view = std::make_unique<CLexicariumView>(&doc);
+        print = std::make_unique<PrintController>(&doc, view.get());
         view->resize(size);
         view->show();
         QApplication::setActiveWindow(view.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         view->OnInitialUpdate();
+        print->OnInitialUpdate();
         // The tree is made after the grid here, the other way round from the main window:
         // what either hears must not depend on the order.
         tree = std::make_unique<CLeftView>(&doc);
@@ -369,6 +372,7 @@ public:
     BoxRecorder boxes;
     CLexicariumDoc doc;
     std::unique_ptr<CLexicariumView> view;
+    std::unique_ptr<PrintController> print;
     std::unique_ptr<CLeftView> tree;
     std::vector<treetest::WordNode> treeBefore;
     std::vector<std::string> commandNotes;

@@ -7,15 +7,16 @@ class QLineEdit;
 class QWidget;
 
 // Reads a dialog's edits into the values they stand for, one after another. A field that
-// cannot be read is reported in a message box owned by the dialog and gets the focus; the
-// reading then stops (each call returns false).
+// cannot be read is reported in a message box owned by the dialog and gets the focus with
+// its text selected; the reading then stops (each call returns false). Every dialog reads
+// through it, so refusals read alike and take the focus alike.
 class FieldReader
 {
 public:
     explicit FieldReader(QWidget *dialog) : m_dialog(dialog) {}
 
-    // Text as GBK bytes, the way the library stores it.
-    bool text(QLineEdit *edit, const QString &caption, std::string *gbk);
+    // Text as GBK bytes, the way the library stores it; at most maxBytes of them when given.
+    bool text(QLineEdit *edit, const QString &caption, std::string *gbk, int maxBytes = -1);
     // Phonetic symbols as the codes of the phonetic font.
     bool phonetic(QLineEdit *edit, std::string *codes);
     // A whole number within low to high.

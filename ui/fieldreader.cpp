@@ -1,4 +1,4 @@
-#include "find/fieldreader.h"
+#include "ui/fieldreader.h"
 
 #include <QLineEdit>
 
@@ -7,11 +7,13 @@
 #include "platform/textcodec.h"
 #include "platform/validationtexts.h"
 
-bool FieldReader::text(QLineEdit *edit, const QString &caption, std::string *gbk)
+bool FieldReader::text(QLineEdit *edit, const QString &caption, std::string *gbk, int maxBytes)
 {
     std::string bytes;
     if (!TextCodec::toGbk(edit->text(), &bytes))
         return refuse(edit, ValidationTexts::textNotGbk(caption));
+    if (maxBytes >= 0 && int(bytes.size()) > maxBytes)
+        return refuse(edit, ValidationTexts::textTooLong(caption, maxBytes));
     *gbk = std::move(bytes);
     return true;
 }
