@@ -43,15 +43,12 @@ public:
     Outcome replaceAll(LibraryEditor &editor, EntryList list) const;
 
 private:
-    struct Change
-    {
-        int item;
-        EntryStream::Field field;
-        std::string text;
-    };
-    // The field with every occurrence replaced; how many there were (0: nothing to change).
+    // How many occurrences the field holds.
+    int count(std::string_view field, int fieldNumber) const;
+    // The field with every occurrence replaced, appended to result; how many there were.
     int replaceIn(std::string_view field, int fieldNumber, const std::string &replacement, std::string *result) const;
-    Refusal check(int fieldNumber, const std::string *replacement, const std::string &result) const;
+    // Whether the field, with its occurrences replaced, can be stored.
+    Refusal check(int fieldNumber, std::string_view field) const;
 
     const TextQuery &m_query;
     Replacement m_replacement;
