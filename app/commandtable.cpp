@@ -24,6 +24,8 @@ const std::vector<CommandInfo> &commandInfos()
         {ID_EDIT_SELECT_ALL, "全选", "选中词库中的全部单词\n全选"},
         {ID_FIND_TEXT, "查找文字\tCtrl+F", "在词库中查找和替换文字\n查找文字"},
         {ID_FIND_WORD, "查找单词", "按单词、音标、词义和课号查找\n查找单词"},
+        {ID_FIND_NEXT, "查找下一个\tF3", "向下查找上次查找的文字\n查找下一个"},
+        {ID_FIND_PREVIOUS, "查找上一个\tShift+F3", "向上查找上次查找的文字\n查找上一个"},
         {ID_LIBRARY_INFO, "词库信息", "查看或编辑词库信息\n词库信息"},
         {ID_VIEW_TOOLBAR, "工具栏(&T)", "显示或隐藏工具栏\n工具栏"},
         {ID_VIEW_STATUS_BAR, "状态栏(&S)", "显示或隐藏状态栏\n状态栏"},
@@ -59,6 +61,7 @@ const std::vector<Accelerator> &accelerators()
         {"Ctrl+V", ID_EDIT_PASTE},     {"Ctrl+X", ID_EDIT_CUT},
         {"Ctrl+Del", ID_WORD_DELETE},  {"Shift+Del", ID_EDIT_CUT},
         {"Ctrl+Ins", ID_EDIT_COPY},    {"Shift+Ins", ID_EDIT_PASTE},
+        {"F3", ID_FIND_NEXT},          {"Shift+F3", ID_FIND_PREVIOUS},
         {"F6", ID_NEXT_PANE},          {"Shift+F6", ID_PREV_PANE},
         {"Alt+Backspace", ID_EDIT_UNDO}, {"Ctrl+Z", ID_EDIT_UNDO},
     };

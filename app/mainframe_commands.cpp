@@ -78,6 +78,8 @@ bool CMainFrame::isFrameCommandEnabled(int id) const
     case ID_LIBRARY_INFO:
     case ID_FIND_WORD:
     case ID_FIND_TEXT:
+    case ID_FIND_NEXT:
+    case ID_FIND_PREVIOUS:
     case ID_GOTO_WORD:
     case ID_QUICK_FIND:
     case ID_NEXT_PANE:
@@ -110,6 +112,8 @@ bool CMainFrame::onFrameCommand(int id)
     // These reach the frame only while another pane is active; they find in the word list.
     case ID_FIND_WORD:
     case ID_FIND_TEXT:
+    case ID_FIND_NEXT:
+    case ID_FIND_PREVIOUS:
     case ID_GOTO_WORD: m_find->onCommand(id); return true;
     case ID_NEXT_PANE: movePaneFocus(1); return true;
     case ID_PREV_PANE: movePaneFocus(-1); return true;

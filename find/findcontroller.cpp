@@ -10,14 +10,16 @@
 #include "grid/celledit.h"
 #include "grid/entryrows.h"
 #include "grid/wordgridaccess.h"
+#include "find/textfinder.h"
+#include "ui/clearofrow.h"
 #include "model/lexicariumdoc.h"
-#include "model/phoneticsymbols.h"
 #include "model/worditem.h"
 #include "platform/commandids.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
-#include "platform/textcodec.h"
 #include "platform/waitcursorscope.h"
+#include "find/textfinder.h"
+#include "ui/clearofrow.h"
 
 namespace {
 
@@ -34,20 +36,13 @@ void openModeless(QPointer<QObject> &open, QWidget *owner)
     open = dialog;
 }
 
-// The editor's character position of a byte offset into a stored field.
-int editorPosition(const CWordItem &item, int field, size_t offset)
-{
-    if (field == 2)
-        return int(QString::fromStdString(PhoneticSymbols::toSymbols(item.phonetic().substr(0, offset))).size());
-    const std::string_view text = field == 1 ? item.word() : item.meaning();
-    return int(TextCodec::fromGbk(text.substr(0, offset)).size());
-}
-
 } // namespace
 
 FindController::FindController(CLexicariumDoc *doc, WordGridAccess *grid, QWidget *dialogOwner, QObject *parent)
-    : QObject(parent), m_pDocument(doc), m_grid(grid), m_dialogOwner(dialogOwner)
+    : QObject(parent), m_pDocument(doc), m_grid(grid), m_dialogOwner(dialogOwner),
+      m_textFinder(std::make_unique<TextFinder>(doc, grid, m_pFindTextDlg))
 {
+    m_textFinder->setWindowsToClear({&m_pFindTextDlg, &m_pFindWordDlg});
     m_grid->gridWidget()->installEventFilter(this);
 }
 
@@ -55,7 +50,8 @@ FindController::~FindController() = default;
 
 bool FindController::handlesCommand(int id) const
 {
-    return id == ID_FIND_WORD || id == ID_FIND_TEXT || id == ID_GOTO_WORD;
+    return id == ID_FIND_WORD || id == ID_FIND_TEXT || id == ID_GOTO_WORD || id == ID_FIND_NEXT ||
+           id == ID_FIND_PREVIOUS;
 }
 
 bool FindController::isCommandEnabled(int id) const
@@ -69,6 +65,8 @@ void FindController::onCommand(int id)
     case ID_FIND_WORD: OnFindWord(); break;
     case ID_FIND_TEXT: OnFindText(); break;
     case ID_GOTO_WORD: OnGoTo(); break;
+    case ID_FIND_NEXT: OnFindAgain(true); break;
+    case ID_FIND_PREVIOUS: OnFindAgain(false); break;
     default: break;
     }
 }
@@ -103,14 +101,20 @@ bool FindController::onPrivateMessage(const PrivateMessage &message)
     case WM_FINDWORD_FIND:
         onFindWordFind(payloadOf<WM_FINDWORD_FIND>(message));
         return true;
+    case WM_FINDWORD_FINDNEXT:
+        onFindWordFindNext(payloadOf<WM_FINDWORD_FINDNEXT>(message));
+        return true;
     case WM_FINDWORD_REPLACE:
         onFindWordReplace(payloadOf<WM_FINDWORD_REPLACE>(message));
         return true;
     case WM_FINDTEXT_FIND:
-        onFindTextFind(payloadOf<WM_FINDTEXT_FIND>(message));
+        m_textFinder->find(payloadOf<WM_FINDTEXT_FIND>(message));
         return true;
     case WM_FINDTEXT_REPLACE:
-        onFindTextReplace(payloadOf<WM_FINDTEXT_REPLACE>(message));
+        m_textFinder->replace(payloadOf<WM_FINDTEXT_REPLACE>(message));
+        return true;
+    case WM_FINDTEXT_REPLACEALL:
+        m_textFinder->replaceAll(payloadOf<WM_FINDTEXT_REPLACEALL>(message));
         return true;
     case WM_FINDWORD_CLOSED:
         m_pFindWordDlg = nullptr;
@@ -133,6 +137,14 @@ void FindController::OnFindText()
     openModeless<CFindTextDlg>(m_pFindTextDlg, m_dialogOwner);
 }
 
+// F3 and Shift+F3: the last Find Text search again, without the dialog; before any search
+// they open the dialog.
+void FindController::OnFindAgain(bool down)
+{
+    if (!m_textFinder->repeat(down))
+        OnFindText();
+}
+
 const CWordItem *FindController::currentEntry() const
 {
     return m_pDocument->library().entries().find(EntryRows::positionOf(m_grid->currentRow()));
@@ -147,11 +159,37 @@ int FindController::findEntry(const CWordItem &pattern, int mask) const
 void FindController::onFindWordFind(const CWordItem &pattern)
 {
     m_grid->CommitEdit();
-    const int index = findEntry(pattern, FindMaskOf(pattern));
-    if (index >= 0)
-        m_grid->selectCell(EntryRows::rowOf(index), 1);
-    else
+    selectFoundEntry(findEntry(pattern, FindMaskOf(pattern)));
+}
+
+// The same criteria again: the next entry that meets them after the current one, round the
+// end once; from the first entry when there is no current one.
+void FindController::onFindWordFindNext(const CWordItem &pattern)
+{
+    m_grid->CommitEdit();
+    const int row = m_grid->currentRow();
+    if (row <= 0) {
+        onFindWordFind(pattern);
+        return;
+    }
+    int index;
+    {
+        const WaitCursorScope wait;
+        index = FindItemFrom(m_pDocument->library().entries(), pattern, FindMaskOf(pattern),
+                             EntryRows::positionOf(row) + 1, [this] { showFindNotice(SearchNotice::WrappedAtEnd); });
+    }
+    selectFoundEntry(index);
+}
+
+void FindController::selectFoundEntry(int index)
+{
+    if (index < 0) {
         m_grid->dropCurrentCell();
+        return;
+    }
+    m_grid->selectCell(EntryRows::rowOf(index), 1);
+    for (QObject *dialog : {m_pFindWordDlg.data(), m_pFindTextDlg.data()})
+        ClearOfRow::moveOffRowOf(qobject_cast<QWidget *>(dialog), m_grid->cellEditor(), m_grid->gridWidget());
 }
 
 // Overwrites the current entry; the tree hears of a word that moves to another group, as
@@ -182,76 +220,6 @@ void FindController::showFindNotice(SearchNotice notice)
                                         "已搜索到词库开头！"};
     MessageBox::show(m_grid->gridWidget(), QString::fromUtf8(texts[int(notice)]), QMessageBox::Ok,
                      QMessageBox::Information);
-}
-
-void FindController::onFindTextFind(FindTextInfo &request)
-{
-    m_grid->CommitEdit();
-    std::string gbk;
-    const bool storable = TextCodec::toGbk(request.strText, &gbk);
-    const TextQuery query(storable ? std::optional<std::string>(gbk) : std::nullopt, request.strText.toStdString());
-    const auto &list = m_pDocument->library().entries();
-    const SearchNotify notify = [this](SearchNotice notice) { showFindNotice(notice); };
-    TextMatch match;
-    bool found;
-    {
-        const WaitCursorScope wait;
-        found = SearchText(list, query, request.bDown, {request.nItem, request.nField, size_t(std::max(0, request.nOffset))},
-                           &match, notify);
-    }
-    if (!found) {
-        m_grid->dropCurrentCell();
-        MessageBox::show(m_grid->gridWidget(), QStringLiteral("找不到文字“%1”！").arg(request.strText), QMessageBox::Ok,
-                         QMessageBox::Information);
-        return;
-    }
-    m_grid->selectCell(EntryRows::rowOf(match.item), match.field);
-    const CWordItem &item = *list[size_t(match.item)];
-    const int start = editorPosition(item, match.field, match.position);
-    const int end = editorPosition(item, match.field, match.position + match.length);
-    CCellEdit *edit = m_grid->cellEditor();
-    edit->loadWholeText();
-    edit->selectInWhole(start, end - start);
-    const TextPosition next = PositionAfter(match, match.length, request.bDown, int(list.size()), notify);
-    request.nNextItem = next.item;
-    request.nNextField = next.field;
-    request.nNextOffset = int(next.offset);
-    SendMessage<WM_FINDTEXT_NEXTPOS>(m_pFindTextDlg, std::as_const(request));
-}
-
-// Replaces the editor's selection, stores the field, and finds the next occurrence from
-// right after the text put in.
-void FindController::onFindTextReplace(const QString &replacement)
-{
-    const CWordItem *item = currentEntry();
-    const int column = m_grid->currentColumn();
-    CCellEdit *edit = m_grid->cellEditor();
-    edit->loadWholeText();
-    edit->insert(replacement);
-    if (!item || column < 1 || column > 3) {
-        m_pDocument->SetModifiedFlag(true);
-        SendMessage<WM_FINDTEXT_FINDNEXT>(m_pFindTextDlg);
-        return;
-    }
-    const QString text = edit->wholeText();
-    const int caret = edit->wholeCursorPosition();
-    m_grid->CommitEdit();
-    if (m_grid->placedText() != text) {
-        edit->editText(m_grid->placedText());   // refused, with its message: nothing changes
-        return;
-    }
-    m_pDocument->SetModifiedFlag(true);
-    std::string stored;
-    if (column == 2)
-        PhoneticSymbols::toCodes(text.left(caret).toStdString(), &stored);
-    else
-        TextCodec::toGbk(text.left(caret), &stored);
-    FindTextInfo after;
-    after.nNextItem = EntryRows::positionOf(m_grid->currentRow());
-    after.nNextField = column;
-    after.nNextOffset = int(stored.size());
-    SendMessage<WM_FINDTEXT_NEXTPOS>(m_pFindTextDlg, std::as_const(after));
-    SendMessage<WM_FINDTEXT_FINDNEXT>(m_pFindTextDlg);
 }
 
 void FindController::OnGoTo()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 #include <string>
 
 #include "platform/commandtarget.h"
@@ -10,6 +11,7 @@ class CLexicariumDoc;
 class CWordItem;
 class PrivateMessage;
 class QWidget;
+class TextFinder;
 class WordGridAccess;
 struct FindTextInfo;
 enum class SearchNotice;
@@ -50,9 +52,10 @@ private:
     void OnFindText();
     void OnGoTo();
     void onFindWordFind(const CWordItem &pattern);
+    void onFindWordFindNext(const CWordItem &pattern);
     void onFindWordReplace(const CWordItem &values);
-    void onFindTextFind(FindTextInfo &request);
-    void onFindTextReplace(const QString &replacement);
+    void selectFoundEntry(int index);
+    void OnFindAgain(bool down);
     int findEntry(const CWordItem &pattern, int mask) const;
     void showFindNotice(SearchNotice notice);
     const CWordItem *currentEntry() const;
@@ -63,4 +66,5 @@ private:
     std::string m_strQuickFind;
     QPointer<QObject> m_pFindWordDlg;
     QPointer<QObject> m_pFindTextDlg;
+    std::unique_ptr<TextFinder> m_textFinder;
 };

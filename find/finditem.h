@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/entrylist.h"
 
 class CWordItem;
@@ -19,3 +21,8 @@ int FindMaskOf(const CWordItem &pattern);
 // mask, compared with the pattern's fields as whole fields; -1 when none does. An empty
 // mask matches the first entry. Standard library only.
 int FindItem(EntryList list, const CWordItem &pattern, int mask);
+
+// The 0-based index of the first entry at or after start that meets the criteria, going on
+// from the first entry when the end passes without one (wrapped is told once then, and once
+// more when the search comes back to start without a match); -1 when none does.
+int FindItemFrom(EntryList list, const CWordItem &pattern, int mask, int start, const std::function<void()> &wrapped);

@@ -4,12 +4,16 @@
 #include <QString>
 
 class CHoverButton;
+class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+struct FindTextInfo;
 
 // "查找文字": steps through the occurrences of a text in the words, transcriptions and
-// meanings, downward or upward, and replaces the one found. Modeless. The dialog keeps
-// where the next search starts; the grid reports it after every match.
+// meanings, downward or upward, with or without the case of ASCII letters and as whole
+// words or anywhere; replaces the one found, or all of them at once. Modeless. The dialog
+// keeps where the next search starts; the grid reports it after every match. With no text
+// to find, nothing can be found or replaced.
 class CFindTextDlg : public QDialog
 {
     Q_OBJECT
@@ -24,13 +28,18 @@ public:
     int m_nField = 1;
     int m_nOffset = 0;
     bool m_bDown = true;
+    bool m_bMatchCase = true;
+    bool m_bWholeWord = false;
 
     QLineEdit *findEdit() const { return m_editFind; }
     QLineEdit *replaceEdit() const { return m_editReplace; }
     QRadioButton *upButton() const { return m_radioUp; }
     QRadioButton *downButton() const { return m_radioDown; }
     CHoverButton *findButton() const { return m_btnFind; }
+    QCheckBox *matchCaseBox() const { return m_checkMatchCase; }
+    QCheckBox *wholeWordBox() const { return m_checkWholeWord; }
     CHoverButton *replaceButton() const { return m_btnReplace; }
+    CHoverButton *replaceAllButton() const { return m_btnReplaceAll; }
     CHoverButton *closeButton() const { return m_btnClose; }
 
 protected:
@@ -39,13 +48,19 @@ protected:
 private:
     void OnFind();
     void OnReplace();
+    void OnReplaceAll();
     void UpdateData();
+    FindTextInfo request() const;
+    void enableActions();
 
     QLineEdit *m_editFind;
     QLineEdit *m_editReplace;
     QRadioButton *m_radioDown;
     QRadioButton *m_radioUp;
+    QCheckBox *m_checkMatchCase;
+    QCheckBox *m_checkWholeWord;
     CHoverButton *m_btnFind;
     CHoverButton *m_btnReplace;
+    CHoverButton *m_btnReplaceAll;
     CHoverButton *m_btnClose;
 };

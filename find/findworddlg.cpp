@@ -55,6 +55,8 @@ CFindWordDlg::CFindWordDlg(QWidget *parent)
     m_btnReplace->setEnabled(false);
     edit("findLesson")->setText(QStringLiteral("0"));
     edit("replaceLesson")->setText(QStringLiteral("0"));
+    for (const char *name : {"findWord", "findPhonetic", "findMeaning", "findLesson"})
+        connect(edit(name), &QLineEdit::textChanged, this, &CFindWordDlg::forgetLastFind);
     connect(m_btnFind, &QPushButton::clicked, this, &CFindWordDlg::OnFind);
     connect(m_btnReplace, &QPushButton::clicked, this, &CFindWordDlg::OnReplace);
     connect(m_btnClose, &QPushButton::clicked, this, &QDialog::close);
@@ -102,7 +104,21 @@ void CFindWordDlg::OnFind()
         return;
     CWordItem pattern;
     pattern.SetItem(m_strFindWord, m_strFindPhonetic, m_strFindMeaning, uint16_t(m_nFindLesson));
-    SendMessage<WM_FINDWORD_FIND>(mainMessageWindow(), std::as_const(pattern));
+    const Criteria criteria{m_strFindWord, m_strFindPhonetic, m_strFindMeaning, m_nFindLesson};
+    const bool next = m_lastFind == criteria;
+    m_lastFind = criteria;
+    m_btnFind->setText(QStringLiteral("查找下一个"));
+    if (next)
+        SendMessage<WM_FINDWORD_FINDNEXT>(mainMessageWindow(), std::as_const(pattern));
+    else
+        SendMessage<WM_FINDWORD_FIND>(mainMessageWindow(), std::as_const(pattern));
+}
+
+// New find fields start a new search from the first entry.
+void CFindWordDlg::forgetLastFind()
+{
+    m_lastFind.reset();
+    m_btnFind->setText(QStringLiteral("查找"));
 }
 
 void CFindWordDlg::OnReplace()

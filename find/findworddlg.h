@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <string>
+#include <tuple>
 
 class CHoverButton;
 class CWordItem;
 class QLineEdit;
 
 // "查找单词": finds the first entry whose fields equal the filled-in find fields, and
-// overwrites the current entry with the replace fields. Modeless; it reaches the grid only
+// overwrites the current entry with the replace fields. Find again with the same find
+// fields ("查找下一个") goes on to the next entry that matches after the current one. Modeless; it reaches the grid only
 // through messages to the main window, and the grid enables and disables its Replace
 // button with messages of its own.
 class CFindWordDlg : public QDialog
@@ -43,6 +46,10 @@ private:
     // focus on it and false.
     bool UpdateData();
     QLineEdit *addEdit(const char *name, bool phonetic);
+    void forgetLastFind();
+
+    using Criteria = std::tuple<std::string, std::string, std::string, int>;
+    std::optional<Criteria> m_lastFind;   // the find fields of the last Find
 
     CHoverButton *m_btnFind;
     CHoverButton *m_btnReplace;

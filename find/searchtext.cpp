@@ -3,42 +3,29 @@
 #include <algorithm>
 
 #include "find/symbolform.h"
-#include "model/gbktext.h"
 #include "model/worditem.h"
 
-TextQuery::TextQuery(std::optional<std::string> gbk, std::string symbols)
-    : m_gbk(std::move(gbk)), m_symbols(std::move(symbols))
+TextQuery::TextQuery(std::optional<std::string> gbk, std::string symbols, FindOptions options)
+    : m_symbols(std::move(symbols)), m_options(options)
 {
+    if (gbk)
+        m_gbk.emplace(std::move(*gbk), options);
     for (int code = 0; code < 256; ++code) {
         const std::string &symbol = SymbolForm::symbolOf((unsigned char)code);
-        m_codeCanStart[size_t(code)] =
-            !symbol.empty() && std::string_view(m_symbols).substr(0, symbol.size()) == symbol;
+        m_codeCanStart[size_t(code)] = !symbol.empty() && SymbolForm::beginsWith(m_symbols, symbol, options.matchCase);
     }
 }
 
-bool TextQuery::findIn(std::string_view field, int fieldNumber, size_t from, size_t *position, size_t *length) const
+bool TextQuery::findIn(std::string_view field, int fieldNumber, size_t from, size_t *position, size_t *length,
+                       GbkPattern::Walk *walk) const
 {
     if (fieldNumber == 2)
         return findInCodes(field, from, position, length);
-    if (!m_gbk || !findInText(field, from, position))
+    GbkPattern::Walk fresh;
+    if (!m_gbk || !m_gbk->find(field, from, position, walk ? walk : &fresh))
         return false;
     *length = m_gbk->size();
     return true;
-}
-
-// The first occurrence at or after from that starts on a character, not on a trail byte.
-bool TextQuery::findInText(std::string_view text, size_t from, size_t *position) const
-{
-    size_t character = 0;
-    for (size_t at = text.find(*m_gbk, from); at != std::string_view::npos; at = text.find(*m_gbk, at + 1)) {
-        while (character < at)
-            character += GbkText::isLeadByte((unsigned char)text[character]) && character + 1 < text.size() ? 2 : 1;
-        if (character == at) {
-            *position = at;
-            return true;
-        }
-    }
-    return false;
 }
 
 bool TextQuery::findInCodes(std::string_view codes, size_t from, size_t *position, size_t *length) const
@@ -53,14 +40,26 @@ bool TextQuery::findInCodes(std::string_view codes, size_t from, size_t *positio
     for (size_t at = from; at < codes.size(); ++at) {
         if (!m_codeCanStart[(unsigned char)codes[at]])
             continue;
-        const size_t used = SymbolForm::codesSpelling(codes, at, m_symbols);
-        if (used != std::string_view::npos) {
+        const size_t used = SymbolForm::codesSpelling(codes, at, m_symbols, m_options.matchCase);
+        if (used != std::string_view::npos && standsAlone(codes, at, used)) {
             *position = at;
             *length = used;
             return true;
         }
     }
     return false;
+}
+
+// Each code shows as one symbol: the neighbours of the occurrence are the codes next to it.
+bool TextQuery::standsAlone(std::string_view codes, size_t at, size_t length) const
+{
+    if (!m_options.wholeWord)
+        return true;
+    const auto isLetterOrDigit = [&](size_t i) {
+        const std::string &symbol = SymbolForm::symbolOf((unsigned char)codes[i]);
+        return symbol.size() == 1 && AsciiText::isLetterOrDigit((unsigned char)symbol[0]);
+    };
+    return !(at > 0 && isLetterOrDigit(at - 1)) && !(at + length < codes.size() && isLetterOrDigit(at + length));
 }
 
 namespace {

@@ -7,30 +7,38 @@
 #include <string>
 #include <string_view>
 
+#include "find/findoptions.h"
+#include "find/gbkpattern.h"
 #include "model/entrylist.h"
 #include "model/entrystream.h"
 
 // A text searched for in the word, transcription and meaning of entries, one occurrence at
-// a time. Words and meanings are searched in their GBK bytes, case-sensitive, and a match
+// a time. Words and meanings are searched in their GBK bytes (see GbkPattern), and a match
 // never starts on the second byte of a double-byte character; transcriptions in their
-// symbol form, one symbol per stored code. Standard library only.
+// symbol form, one symbol per stored code. Case-sensitive unless the options say otherwise.
+// Standard library only.
 class TextQuery
 {
 public:
     // gbk: the text as words and meanings store it, or nothing when GBK cannot hold it (then
     // only transcriptions can match). symbols: the same text in UTF-8.
-    TextQuery(std::optional<std::string> gbk, std::string symbols);
+    TextQuery(std::optional<std::string> gbk, std::string symbols, FindOptions options = {});
+
+    bool isEmpty() const { return m_symbols.empty() && (!m_gbk || m_gbk->size() == 0); }
 
     // Where the text first occurs in a field (1 word, 2 transcription, 3 meaning) at or
-    // after from, in stored bytes, and how many stored bytes it covers.
-    bool findIn(std::string_view field, int fieldNumber, size_t from, size_t *position, size_t *length) const;
+    // after from, in stored bytes, and how many stored bytes it covers. Searches of one
+    // field from growing starts may share a walk (see GbkPattern).
+    bool findIn(std::string_view field, int fieldNumber, size_t from, size_t *position, size_t *length,
+                GbkPattern::Walk *walk = nullptr) const;
 
 private:
-    bool findInText(std::string_view text, size_t from, size_t *position) const;
     bool findInCodes(std::string_view codes, size_t from, size_t *position, size_t *length) const;
+    bool standsAlone(std::string_view codes, size_t at, size_t length) const;
 
-    std::optional<std::string> m_gbk;
+    std::optional<GbkPattern> m_gbk;
     std::string m_symbols;
+    FindOptions m_options;
     std::array<bool, 256> m_codeCanStart{};   // codes whose symbol begins the text
 };
 

@@ -16,7 +16,11 @@ const std::string &symbolOf(unsigned char code);
 bool equals(std::string_view codes, std::string_view symbols);
 
 // How many codes from position at on show exactly as symbols, whole symbols only; npos
-// when the codes there do not spell it. An empty text spells zero codes anywhere.
-size_t codesSpelling(std::string_view codes, size_t at, std::string_view symbols);
+// when the codes there do not spell it. An empty text spells zero codes anywhere. Without
+// matchCase, ASCII letters compare without their case.
+size_t codesSpelling(std::string_view codes, size_t at, std::string_view symbols, bool matchCase = true);
+
+// True when the symbols begin with the symbol.
+bool beginsWith(std::string_view symbols, std::string_view symbol, bool matchCase);
 
 } // namespace SymbolForm

@@ -58,6 +58,11 @@ int CCellEdit::wholeCursorPosition() const
     return int(m_before.size()) + cursorPosition();
 }
 
+int CCellEdit::wholeSelectionStart() const
+{
+    return hasSelectedText() ? int(m_before.size()) + selectionStart() : -1;
+}
+
 void CCellEdit::selectInWhole(int start, int length)
 {
     placePart(wholeText(), start);

@@ -42,6 +42,8 @@ public:
     // The field's text with the parts before and after the edited one.
     QString wholeText() const;
     int wholeCursorPosition() const;
+    // Where the selection starts in the whole text; -1 without a selection.
+    int wholeSelectionStart() const;
     // Selects length characters from start of the whole text.
     void selectInWhole(int start, int length);
 

@@ -17,9 +17,12 @@ void CLexicariumView::entriesRemoved(const std::vector<int> &positions)
     afterRowCountChanged();
 }
 
+// Only a row in sight needs painting again; a command may change a million rows out of it.
 void CLexicariumView::entryChanged(int position)
 {
-    viewport()->update(viewportRowRect(EntryRows::rowOf(position)));
+    const QRect row = viewportRowRect(EntryRows::rowOf(position));
+    if (row.intersects(viewport()->rect()))
+        viewport()->update(row);
 }
 
 void CLexicariumView::sendTotal()

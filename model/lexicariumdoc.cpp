@@ -70,8 +70,12 @@ void CLexicariumDoc::setPathName(const std::string &path)
     setTitle(path.empty() ? untitledName() : fileNameOf(path));
 }
 
+// Every change marks the document modified; only a change of the flag changes the title,
+// so a command that changes a million entries does not retitle the window a million times.
 void CLexicariumDoc::SetModifiedFlag(bool modified)
 {
+    if (modified == m_bModified)
+        return;
     const std::string mark = kModifiedMark;
     if (!m_bModified && modified)
         m_strTitle += mark;

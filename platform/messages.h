@@ -65,7 +65,9 @@ struct NoPayload
     X(WM_STATUS_POSITION,          0x801C, Frame,       const CellPosition)            \
     X(WM_STATUS_SELECTED,          0x801D, Frame,       const int)                     \
     X(WM_QUICKFIND_GO,             0x801E, Frame,       NoPayload)                     \
-    X(WM_FINDTEXT_FINDNEXT,        0x801F, NotForFrame, NoPayload)
+    X(WM_FINDTEXT_FINDNEXT,        0x801F, NotForFrame, NoPayload)                     \
+    X(WM_FINDTEXT_REPLACEALL,      0x8020, RightPane,   const FindTextInfo)            \
+    X(WM_FINDWORD_FINDNEXT,        0x8021, RightPane,   const CWordItem)
 
 #define LEXICARIUM_MESSAGE_NUMBER(name, number, route, payload) constexpr int name = number;
 LEXICARIUM_PRIVATE_MESSAGES(LEXICARIUM_MESSAGE_NUMBER)

@@ -124,9 +124,11 @@ void CHoverButton::DrawItem(QPainter &dc, const QRect &rcItem, const ItemState &
 
     m_bFocus = state.focus;
     m_bHighlight = state.focus || state.selected || state.isDefault;
+    // A disabled button does not answer the mouse, so it does not light up under it either.
+    m_bHot = m_bHover && !state.disabled;
     const QRect face = rcItem.adjusted(kEdge, kEdge, -kEdge, -kEdge);
     DrawFace(dc, face);
-    if (m_bHover || m_bFocus)
+    if (m_bHot || m_bFocus)
         DrawFrame(dc, face);
     drawCaption(dc, rcItem, state);
     dc.restore();
@@ -141,14 +143,14 @@ void CHoverButton::DrawFace(QPainter &dc, const QRect &rect)
     if (h <= 0 || w <= 0)
         return;
     for (int y = rect.top(); y <= h + kEdge; ++y) {
-        const QColor colour = faceColor(faceStep(y, h), m_bHover, m_bHighlight);
+        const QColor colour = faceColor(faceStep(y, h), m_bHot, m_bHighlight);
         dc.fillRect(QRect(QPoint(rect.left(), y), QPoint(w + kEdge - 1, y)), colour);
     }
 }
 
 void CHoverButton::DrawFrame(QPainter &dc, const QRect &rect)
 {
-    const bool focusLook = m_bFocus && !m_bHover;
+    const bool focusLook = m_bFocus && !m_bHot;
     const EdgePens &pens = focusLook ? m_penFocus : m_penHot;
     // Right and bottom are those of the system's rectangles: one past the face.
     const int L = rect.left(), T = rect.top();

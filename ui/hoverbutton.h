@@ -62,6 +62,7 @@ private:
     EdgePens m_penFocus;
     bool m_bHover = false;      // the mouse rests on the button
     bool m_bTracking = false;   // the hover and the leave of the mouse are awaited
+    bool m_bHot = false;        // the last picture had the hover look
     bool m_bFocus = false;      // the last picture had the focus state
     bool m_bHighlight = false;  // the last picture had the focus, pressed or default state
     // Stands in for the system's hover notification: it fires once the mouse has been on

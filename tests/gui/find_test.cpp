@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <functional>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,6 +24,9 @@
 #include "tree/leftview.h"
 #include "tree/librarytreemodel.h"
 #include "ui/hoverbutton.h"
+#include "grid/celledit.h"
+#include "grid/gridgeometry.h"
+#include "grid/lexicariumview.h"
 
 namespace {
 
@@ -70,6 +75,27 @@ protected:
         std::string out = std::to_string(view()->currentRow()) + "." + std::to_string(view()->currentColumn());
         if (!view()->cellEditor()->isHidden())
             out += " '" + view()->cellEditor()->selectedText().toStdString() + "'";
+        return out;
+    }
+    // Every entry as "word/meaning".
+    std::string fields() const
+    {
+        std::string out;
+        for (const auto &item : doc()->library().entries())
+            out += (out.empty() ? "" : " ") + TextCodec::fromGbk(item->word()).toStdString() + "/" +
+                   TextCodec::fromGbk(item->meaning()).toStdString();
+        return out;
+    }
+    void clickCell(int row, int column)
+    {
+        const QRect cell = view()->gridGeometry().cellRect(row, column);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell.center() - view()->scrollPosition());
+    }
+    // The current cell and what the message boxes said since the last call.
+    std::string seen()
+    {
+        const std::string out = current() + (boxes.texts.isEmpty() ? "" : " " + boxes.texts.join('|').toStdString());
+        boxes.texts.clear();
         return out;
     }
     // The letter group that holds the word's node, or "" when no node shows the word.
@@ -269,6 +295,154 @@ TEST_F(FindTest, QuickFindGoesToWholeWordsAndRemembersThem)
     ASSERT_TRUE(frame()->openLibrary(other));
     command(ID_GOTO_WORD);
     EXPECT_EQ(view()->currentRow(), 2);
+}
+
+// Replace replaces only the occurrence found last, while the editor still selects it as it
+// was found; otherwise its first press finds the next occurrence from the current cell (or
+// the first entry) and the second replaces that. Nothing changed leaves the library unmodified.
+TEST_F(FindTest, ReplaceActsOnlyOnTheOccurrenceFoundLast)
+{
+    const std::vector<Entry> entries = {{"cat", "", "n. 猫", 1}, {"dog", "", "n. 狗", 1}, {"eel", "", "cat food", 1}};
+    open(entries);
+    const struct {
+        const char *name;
+        const char *replacement;
+        std::function<void()> before;
+        const char *afterFirst, *afterSecond;
+    } cases[] = {
+        {"after Find", "Q", [] {},
+         "3.3 'cat' Q/n. 猫 dog/n. 狗 eel/cat food modified",
+         "0.0 Q/n. 猫 dog/n. 狗 eel/Q food modified"},
+        {"after a click elsewhere", "Q", [this] { clickCell(2, 3); },
+         "3.3 'cat' cat/n. 猫 dog/n. 狗 eel/cat food",
+         "1.1 'cat' cat/n. 猫 dog/n. 狗 eel/Q food modified"},
+        // The typing is the user's own change, stored as Find stores it; "cat" stays.
+        {"after editing the found text", "Q", [this] { QTest::keyClicks(view()->cellEditor(), QStringLiteral("x")); },
+         "3.3 'cat' x/n. 猫 dog/n. 狗 eel/cat food modified", nullptr},
+        {"with no current cell", "Q", [this] { view()->dropCurrentCell(); },
+         "1.1 'cat' cat/n. 猫 dog/n. 狗 eel/cat food",
+         "3.3 'cat' Q/n. 猫 dog/n. 狗 eel/cat food modified"},
+        {"by the same text", "cat", [] {}, "3.3 'cat' cat/n. 猫 dog/n. 狗 eel/cat food", nullptr},
+    };
+    for (const auto &c : cases) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            CWordItem old;
+            old.SetItem(TextCodec::programText(entries[i].word), "", TextCodec::programText(entries[i].meaning), 1);
+            doc()->editor().setEntry(int(i), old);
+        }
+        delete dialog<CFindTextDlg>();
+        command(ID_FIND_TEXT);
+        auto *dlg = dialog<CFindTextDlg>();
+        dlg->findEdit()->setText(QStringLiteral("cat"));
+        dlg->replaceEdit()->setText(QString::fromUtf8(c.replacement));
+        QTest::mouseClick(dlg->findButton(), Qt::LeftButton);
+        ASSERT_EQ(current(), "1.1 'cat'") << c.name;
+        c.before();
+        doc()->SetModifiedFlag(false);
+        const auto press = [&] {
+            QTest::mouseClick(dlg->replaceButton(), Qt::LeftButton);
+            return current() + " " + fields() + (doc()->IsModified() ? " modified" : "");
+        };
+        EXPECT_EQ(press(), c.afterFirst) << c.name;
+        if (c.afterSecond)
+            EXPECT_EQ(press(), c.afterSecond) << c.name;
+    }
+}
+
+TEST_F(FindTest, ReplaceAllReportsHowManyAndRefreshesTheGrid)
+{
+    open({{"cat", "k{t", "a cat", 1}, {"dog", "dCg", "Cat food", 1}});
+    command(ID_FIND_TEXT);
+    auto *dlg = dialog<CFindTextDlg>();
+    view()->SelectItem(1);
+    dlg->findEdit()->setText(QStringLiteral("cat"));
+    dlg->replaceEdit()->setText(QStringLiteral("bird"));
+    dlg->matchCaseBox()->setChecked(false);
+    QTest::mouseClick(dlg->replaceAllButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("已替换 3 处。")});
+    EXPECT_EQ(fields(), "bird/a bird dog/bird food");
+    EXPECT_TRUE(doc()->IsModified());
+    EXPECT_EQ(view()->cellEditor()->text(), QStringLiteral("bird"));   // the current cell shows the new word
+    EXPECT_EQ(groupOf(QStringLiteral("bird")), QStringLiteral("B"));
+    EXPECT_EQ(groupOf(QStringLiteral("cat")), QString());
+
+    boxes.texts.clear();
+    doc()->SetModifiedFlag(false);
+    QTest::mouseClick(dlg->replaceAllButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("已替换 0 处。")});
+    EXPECT_FALSE(doc()->IsModified());
+}
+
+// F3 and Shift+F3 repeat the last search from the grid with the dialog closed: on from the
+// occurrence the editor still selects, else from the current cell; with the same notices.
+TEST_F(FindTest, F3RepeatsTheLastSearchFromTheGrid)
+{
+    open({{"cat", "", "", 1}, {"dog", "", "a cat", 1}, {"eel", "", "", 1}});
+    QTest::keyClick(view(), Qt::Key_F3);
+    auto *dlg = dialog<CFindTextDlg>();
+    ASSERT_NE(dlg, nullptr);   // no search yet: F3 opens Find Text
+    dlg->findEdit()->setText(QStringLiteral("cat"));
+    QTest::mouseClick(dlg->findButton(), Qt::LeftButton);
+    EXPECT_EQ(seen(), "1.1 'cat'");
+    delete dlg;
+    const auto key = [&](Qt::KeyboardModifiers modifiers) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : view();
+        QTest::keyClick(target, Qt::Key_F3, modifiers);
+        return seen();
+    };
+    frame()->activateWindow();
+    view()->setFocus();
+    EXPECT_EQ(key({}), "2.3 'cat'");
+    EXPECT_EQ(key({}), "1.1 'cat' 已搜索到词库末尾处！");
+    EXPECT_EQ(key(Qt::ShiftModifier), "2.3 'cat'");
+    // As upward Find: the first entry's occurrence says the next search starts at the end.
+    EXPECT_EQ(key(Qt::ShiftModifier), "1.1 'cat' 已搜索到词库开头！");
+    EXPECT_EQ(key(Qt::ShiftModifier), "2.3 'cat'");
+    clickCell(2, 1);   // upward from the current cell: its word, then the entries before it
+    EXPECT_EQ(key(Qt::ShiftModifier), "1.1 'cat' 已搜索到词库开头！");
+    clickCell(3, 1);
+    EXPECT_EQ(key({}), "1.1 'cat' 已搜索到词库末尾处！");   // from the current cell on
+    EXPECT_EQ(dialog<CFindTextDlg>(), nullptr);
+}
+
+// An occurrence found under a find dialog moves the dialog above or below its row.
+TEST_F(FindTest, FindDialogMovesOffTheFoundRow)
+{
+    std::vector<Entry> entries(40, Entry{"x", "", "", 1});
+    entries.back() = Entry{"cat", "", "", 1};
+    open(entries);
+    command(ID_FIND_TEXT);
+    auto *dlg = dialog<CFindTextDlg>();
+    dlg->findEdit()->setText(QStringLiteral("cat"));
+    QTest::mouseClick(dlg->findButton(), Qt::LeftButton);
+    ASSERT_EQ(current(), "40.1 'cat'");
+    const auto rowOnScreen = [&] {
+        CCellEdit *edit = view()->cellEditor();
+        return QRect(view()->viewport()->mapToGlobal(QPoint(0, 0)).x(), edit->mapToGlobal(QPoint(0, 0)).y(),
+                     view()->viewport()->width(), edit->height());
+    };
+    const QRect row = rowOnScreen();
+    dlg->move(dlg->x(), row.top() - dlg->frameGeometry().height() / 2);
+    ASSERT_TRUE(dlg->frameGeometry().intersects(row));
+    QTest::mouseClick(dlg->findButton(), Qt::LeftButton);
+    EXPECT_EQ(current(), "40.1 'cat'");
+    EXPECT_FALSE(dlg->frameGeometry().intersects(rowOnScreen()))
+        << dlg->frameGeometry().y() << "+" << dlg->frameGeometry().height() << " row " << row.y();
+}
+
+TEST_F(FindTest, FindWordFindsTheNextMatchAndWrapsOnce)
+{
+    open({{"apple", "", "", 1}, {"pear", "", "", 1}, {"Apple", "", "", 2}});
+    command(ID_FIND_WORD);
+    auto *dlg = dialog<CFindWordDlg>();
+    dlg->edit("findWord")->setText(QStringLiteral("apple"));
+    std::vector<std::string> found;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(dlg->findButton(), Qt::LeftButton);
+        found.push_back(seen());
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"1.1 ''", "3.1 ''", "1.1 '' 已搜索到词库末尾处！"}));
+    EXPECT_EQ(dlg->findButton()->text(), QStringLiteral("查找下一个"));
 }
 
 } // namespace

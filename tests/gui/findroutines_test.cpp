@@ -73,6 +73,27 @@ TEST(FindItem, MatchesWholeFieldsByTheMasksRules)
     EXPECT_EQ(FindItem(lib, pattern({""}), FindByWord), 5);
 }
 
+// Find next for Find Word: on from an entry, round the end once.
+TEST(FindItem, FromAnEntryWrapsOnceWithItsNotices)
+{
+    const auto lib = library({{"apple"}, {"pear"}, {"APPLE"}, {"kiwi"}});
+    const struct { const char *word; int start; const char *expected; } cases[] = {
+        {"apple", 1, "2"},
+        {"apple", 3, "[wrap]0"},
+        {"apple", 4, "[wrap]0"},         // past the last entry: round at once
+        {"pear", 2, "[wrap]1"},
+        {"pear", 1, "1"},                // the start itself counts
+        {"fig", 2, "[wrap][wrap]-1"},
+    };
+    for (const auto &c : cases) {
+        std::string notices;
+        const CWordItem p = pattern({c.word});
+        const int found = FindItemFrom(lib, p, FindByWord, c.start, [&] { notices += "[wrap]"; });
+        EXPECT_EQ(notices + std::to_string(found), c.expected) << c.word << " from " << c.start;
+    }
+    EXPECT_EQ(FindItemFrom(library({}), pattern({"x"}), FindByWord, 0, [] { ADD_FAILURE(); }), -1);
+}
+
 // One search as a line: "entry.field@position+length" and the notices on the way, or "-".
 // A text given as symbols alone cannot match in words and meanings, as one GBK cannot hold.
 std::string search(const EntryStream::WordList &lib, const std::string &gbk, bool down, TextPosition from,

@@ -135,6 +135,17 @@ TEST(HoverButtonLook, HotFrameWhileTheMouseRestsOnIt)
     }
 }
 
+TEST(HoverButtonLook, NoHotFrameWhileDisabled)
+{
+    CHoverButton button;
+    button.resize(80, 24);
+    const QImage atRest = render(button, State{false, false, false, true});
+    hover(button);
+    const QImage image = render(button, State{false, false, false, true});
+    for (const QPoint p : {QPoint(2, 12), QPoint(77, 12), QPoint(40, 2), QPoint(40, 22), QPoint(10, 6)})
+        EXPECT_EQ(rgb(image.pixel(p)), rgb(atRest.pixel(p))) << p.x() << "," << p.y();
+}
+
 // The focus rectangle inverts every other pixel of the face's border.
 TEST(HoverButtonLook, FocusFrameAndFocusRectangleWithTheMouseElsewhere)
 {
@@ -278,6 +289,23 @@ TEST_F(HoverButtonMouse, QuickPassLeavesNoFrame)
     QTest::mouseMove(other, QPoint(10, 10));
     QTest::qWait(30);
     EXPECT_FALSE(framed());
+}
+
+// A disabled button under the mouse looks as it does with the mouse elsewhere: no orange
+// frame, no hover face; enabled again while the mouse stays, it lights up.
+TEST_F(HoverButtonMouse, DisabledButtonDoesNotLightUp)
+{
+    QTest::mouseMove(other, QPoint(10, 10));
+    button->setEnabled(false);
+    const QImage atRest = button->grab().toImage();
+    button->setEnabled(true);
+    QTest::mouseMove(button, QPoint(40, 12));
+    QTRY_VERIFY(framed());
+    button->setEnabled(false);
+    EXPECT_FALSE(framed());
+    EXPECT_EQ(button->grab().toImage(), atRest);
+    button->setEnabled(true);
+    EXPECT_TRUE(framed());
 }
 
 } // namespace
