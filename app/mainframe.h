@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class CLeftView;
 class CLexicariumDoc;
@@ -14,6 +15,7 @@ class QSplitter;
 class QToolBar;
 class RecentFileList;
 class StatusPanes;
+class UndoCommands;
 
 // The main window: menus, toolbar with the quick-find box, status bar, and the splitter
 // with the library tree on the left and the word list on the right. It relays the private
@@ -90,6 +92,7 @@ private:
     QToolBar *m_wndToolBar = nullptr;
     QComboBox *m_quickFind = nullptr;
     CommandActions *m_commands = nullptr;
+    std::unique_ptr<UndoCommands> m_undo;
     QMenu *m_fileMenu = nullptr;
     QList<QAction *> m_recentActions;
     QPointer<QWidget> m_activePane;

@@ -29,6 +29,7 @@ void UndoHistory::endCommand()
     m_recording.reset();
     if (step.empty())
         return;
+    step.seal();
     // A new step replaces whatever was undone; a clean point among those is gone.
     m_steps.erase(m_steps.begin() + std::ptrdiff_t(m_nIndex), m_steps.end());
     if (m_clean && *m_clean > m_nIndex)

@@ -36,13 +36,20 @@ const char *UndoStep::defaultName() const
     return StepNames::kEdit;
 }
 
+void UndoStep::seal()
+{
+    if (!m_name)
+        m_name = defaultName();
+    m_nRemoved = int32_t(removedEntryCount());
+}
+
 std::string UndoStep::name() const
 {
     const std::string pattern = m_name ? m_name : defaultName();
     const auto at = pattern.find("%d");
     if (at == std::string::npos)
         return pattern;
-    return pattern.substr(0, at) + std::to_string(removedEntryCount()) + pattern.substr(at + 2);
+    return pattern.substr(0, at) + std::to_string(m_nRemoved) + pattern.substr(at + 2);
 }
 
 size_t UndoStep::removedEntryCount() const

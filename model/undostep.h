@@ -33,6 +33,9 @@ public:
 
     // The first name given stays: the outermost command names the step.
     void setName(const char *name);
+    // Recording is over: a step without a name is named by what it changed, and the
+    // number in its name stays whatever the step holds later.
+    void seal();
     std::string name() const;
     bool empty() const { return m_changes.empty(); }
     // Whether the step marked the document modified when it was made.
@@ -89,6 +92,7 @@ private:
     const char *defaultName() const;
 
     const char *m_name;
+    int32_t m_nRemoved = 0;   // entries the command removed, for the name
     bool m_bMarks = false;
     std::vector<Change> m_changes;
 };

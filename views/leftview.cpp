@@ -155,6 +155,13 @@ void CLeftView::entriesInserted(int first, int count)
         AddWordNode(entryAt(i), i);
 }
 
+void CLeftView::entriesInsertedAt(const std::vector<int> &positions)
+{
+    m_model->placesInsertedAt(positions);
+    for (int position : positions)
+        AddWordNode(entryAt(position), position);
+}
+
 void CLeftView::entriesAboutToBeRemoved(const std::vector<int> &positions)
 {
     for (int position : positions)

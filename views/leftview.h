@@ -55,6 +55,7 @@ private:
     void operationAboutToBegin() override;
     void operationEnded() override;
     void entriesInserted(int first, int count) override;
+    void entriesInsertedAt(const std::vector<int> &positions) override;
     void entriesAboutToBeRemoved(const std::vector<int> &positions) override;
     void entriesRemoved(const std::vector<int> &positions) override;
     void entryAboutToBeRefiled(int position) override;

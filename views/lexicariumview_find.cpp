@@ -76,7 +76,11 @@ void CLexicariumView::onFindWordReplace(const CWordItem &values)
     const CWordItem *item = entryAt(m_nCurRow);
     if (!item)
         return;
-    const LibraryEditor::Result result = m_pDocument->editor().setEntry(EntryRows::positionOf(m_nCurRow), values);
+    LibraryEditor::Result result;
+    {
+        const LibraryEditor::Operation step(m_pDocument->editor(), StepNames::kReplace);
+        result = m_pDocument->editor().setEntry(EntryRows::positionOf(m_nCurRow), values);
+    }
     if (result == LibraryEditor::Result::TextNotStorable) {
         refuse(QStringLiteral("替换的内容中不能含有字符“$”，词库文件无法保存这个字符。原来的单词没有改变。"));
         return;
@@ -144,7 +148,10 @@ void CLexicariumView::onFindTextReplace(const QString &replacement)
     }
     const QString text = m_edit->wholeText();
     const int caret = m_edit->wholeCursorPosition();
-    CommitEdit();
+    {
+        const LibraryEditor::Operation step(m_pDocument->editor(), StepNames::kReplace);
+        CommitEdit();
+    }
     if (m_placedText != text) {
         m_edit->editText(m_placedText);   // refused, with its message: nothing changes
         return;
