@@ -79,4 +79,5 @@ private:
     // Set while the tree changes its own nodes: selection changes it makes then are not
     // the user's and must not move the word list.
     bool m_bUpdating = false;
+    bool m_bRebuild = false;   // the library was filled again from empty: build at the end
 };
