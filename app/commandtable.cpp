@@ -37,7 +37,8 @@ const std::vector<CommandInfo> &commandInfos()
         {ID_GOTO_WORD, "转到", "转到该单词处\n转到"},
         {ID_NEXT_PANE, "", "切换到下一个窗格\n下一窗格"},
         {ID_PREV_PANE, "", "切换到上一个窗格\n上一窗格"},
-        {ID_EDIT_UNDO, "", "撤销\n撤销"},
+        {ID_EDIT_UNDO, "撤销(&U)\tCtrl+Z", "撤销上一步对词库的更改\n撤销"},
+        {ID_EDIT_REDO, "重做(&R)\tCtrl+Y", "重做刚才撤销的更改\n重做"},
     };
     return infos;
 }
@@ -64,6 +65,7 @@ const std::vector<Accelerator> &accelerators()
         {"F3", ID_FIND_NEXT},          {"Shift+F3", ID_FIND_PREVIOUS},
         {"F6", ID_NEXT_PANE},          {"Shift+F6", ID_PREV_PANE},
         {"Alt+Backspace", ID_EDIT_UNDO}, {"Ctrl+Z", ID_EDIT_UNDO},
+        {"Ctrl+Y", ID_EDIT_REDO},      {"Ctrl+Shift+Z", ID_EDIT_REDO},
     };
     return table;
 }

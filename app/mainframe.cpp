@@ -13,6 +13,7 @@
 #include "app/appicon.h"
 #include "app/appidentity.h"
 #include "app/commandactions.h"
+#include "app/undocommands.h"
 #include "app/statuspanes.h"
 #include "app/toolbaricons.h"
 #include "find/findcontroller.h"
@@ -23,12 +24,13 @@
 #include "platform/messages.h"
 #include "platform/textcodec.h"
 #include "print/printcontroller.h"
+#include "grid/celledit.h"
 #include "tree/leftview.h"
 
 namespace {
 
 const int kToolBarButtons[] = {
-    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
     ID_WORD_DELETE, ID_WORD_ADD, ID_FIND_WORD, 0, ID_FILE_PRINT, ID_APP_ABOUT, 0,
     ID_QUICK_FIND, ID_GOTO_WORD,
 };
@@ -59,6 +61,9 @@ CMainFrame::CMainFrame(CLexicariumDoc *doc, RecentFileList *recentFiles, QWidget
     connect(rightPane(), &CLexicariumView::currentEntryChanged, leftPane(), &CLeftView::followEntry);
     // Paste is offered while the clipboard holds something to paste, whoever put it there.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::updateCommands);
+    m_undo = std::make_unique<UndoCommands>(*m_doc, *rightPane());
+    // Undo follows the typing in the cell editor too.
+    connect(rightPane()->cellEditor(), &QLineEdit::textChanged, this, &CMainFrame::updateCommands);
     updateCommands();
 }
 
@@ -255,6 +260,10 @@ void CMainFrame::updateCommands()
         m_commands->action(id)->setEnabled(enabled);
     }
     m_quickFind->setEnabled(isFrameCommandEnabled(ID_QUICK_FIND));
+    if (m_undo) {
+        m_commands->action(ID_EDIT_UNDO)->setText(m_undo->undoText());
+        m_commands->action(ID_EDIT_REDO)->setText(m_undo->redoText());
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class CLeftView;
 class CLexicariumDoc;
@@ -17,6 +18,7 @@ class QSplitter;
 class QToolBar;
 class RecentFileList;
 class StatusPanes;
+class UndoCommands;
 
 // The main window: menus, toolbar with the quick-find box, status bar, and the splitter
 // with the library tree on the left and the word list on the right. It relays the private
@@ -102,6 +104,7 @@ private:
     CommandActions *m_commands = nullptr;
     FindController *m_find = nullptr;
     PrintController *m_print = nullptr;
+    std::unique_ptr<UndoCommands> m_undo;
     QMenu *m_fileMenu = nullptr;
     QList<QAction *> m_recentActions;
     QPointer<QWidget> m_activePane;

@@ -15,6 +15,7 @@
 #include "app/commandactions.h"
 #include "app/helpwindow.h"
 #include "app/libinfodlg.h"
+#include "app/undocommands.h"
 #include "app/recentfilelist.h"
 #include "find/findcontroller.h"
 #include "grid/lexicariumview.h"
@@ -85,9 +86,10 @@ bool CMainFrame::isFrameCommandEnabled(int id) const
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
         return true;
+    case ID_EDIT_UNDO: return m_undo && m_undo->canUndo();
+    case ID_EDIT_REDO: return m_undo && m_undo->canRedo();
     default:
-        // Commands whose work is not built yet stay visible but disabled; undo has no
-        // handler at all, so its keys do nothing.
+        // Commands whose work is not built yet stay visible but disabled.
         return false;
     }
 }
@@ -115,6 +117,8 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_FIND_NEXT:
     case ID_FIND_PREVIOUS:
     case ID_GOTO_WORD: m_find->onCommand(id); return true;
+    case ID_EDIT_UNDO: m_undo->undo(); return true;
+    case ID_EDIT_REDO: m_undo->redo(); return true;
     case ID_NEXT_PANE: movePaneFocus(1); return true;
     case ID_PREV_PANE: movePaneFocus(-1); return true;
     default: return false;
@@ -127,8 +131,10 @@ void CMainFrame::onLibraryInfo()
 {
     const int entries = int(m_doc->library().entries().size());
     CLibInfoDlg dlg(m_doc->library().header(), entries, rightPane());
-    if (dlg.exec() == QDialog::Accepted)
+    if (dlg.exec() == QDialog::Accepted) {
+        const LibraryEditor::Operation step(m_doc->editor(), StepNames::kLibraryInfo);
         m_doc->editor().setHeader(dlg.header());
+    }
 }
 
 // Asks whether to save a modified library; false when the user cancels or saving fails.

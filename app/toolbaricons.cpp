@@ -36,6 +36,26 @@ void drawLines(QPainter &p, int top)
         p.drawLine(5, y, 11, y);
 }
 
+// A bent arrow that turns back to the left (undo) or on to the right (redo).
+void drawTurningArrow(QPainter &p, bool forward)
+{
+    if (forward) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath bend;
+    bend.moveTo(4, 7);
+    bend.lineTo(10, 7);
+    bend.cubicTo(15, 7, 15, 15, 10, 15);
+    bend.lineTo(6, 15);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kBlue, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bend);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygon({QPoint(0, 7), QPoint(6, 2), QPoint(6, 12)}));
+}
+
 void drawPicture(QPainter &p, int id)
 {
     switch (id) {
@@ -92,6 +112,10 @@ void drawPicture(QPainter &p, int id)
         p.setPen(QPen(QColor(30, 150, 30), 2));
         p.drawLine(11, 13, 15, 13);
         p.drawLine(13, 11, 13, 15);
+        break;
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+        drawTurningArrow(p, id == ID_EDIT_REDO);
         break;
     case ID_FIND_WORD:
         p.setPen(QPen(kInk, 1.5));

@@ -7,18 +7,17 @@
 #include "find/findtextinfo.h"
 #include "find/findworddlg.h"
 #include "find/searchtext.h"
+#include "find/textfinder.h"
 #include "grid/celledit.h"
 #include "grid/entryrows.h"
 #include "grid/wordgridaccess.h"
-#include "find/textfinder.h"
-#include "ui/clearofrow.h"
 #include "model/lexicariumdoc.h"
+#include "model/undostep.h"
 #include "model/worditem.h"
 #include "platform/commandids.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/waitcursorscope.h"
-#include "find/textfinder.h"
 #include "ui/clearofrow.h"
 
 namespace {
@@ -198,8 +197,11 @@ void FindController::onFindWordReplace(const CWordItem &values)
 {
     if (!currentEntry())
         return;
-    const LibraryEditor::Result result =
-        m_pDocument->editor().setEntry(EntryRows::positionOf(m_grid->currentRow()), values);
+    LibraryEditor::Result result;
+    {
+        const LibraryEditor::Operation step(m_pDocument->editor(), StepNames::kReplace);
+        result = m_pDocument->editor().setEntry(EntryRows::positionOf(m_grid->currentRow()), values);
+    }
     if (result == LibraryEditor::Result::TextNotStorable) {
         MessageBox::show(m_grid->gridWidget(),
                          QStringLiteral("替换的内容中不能含有字符“$”，词库文件无法保存这个字符。原来的单词没有改变。"));

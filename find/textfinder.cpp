@@ -8,6 +8,7 @@
 #include "find/replaceallrequest.h"
 #include "model/lexicariumdoc.h"
 #include "model/phoneticsymbols.h"
+#include "model/undostep.h"
 #include "model/worditem.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
@@ -133,7 +134,10 @@ void TextFinder::replace(const QString &replacement)
     const QString text = edit->wholeText();
     const int caret = edit->wholeCursorPosition();
     const int column = m_grid->currentColumn();
-    m_grid->CommitEdit();
+    {
+        const LibraryEditor::Operation step(m_pDocument->editor(), StepNames::kReplace);
+        m_grid->CommitEdit();
+    }
     if (m_grid->placedText() != text) {
         edit->editText(m_grid->placedText());   // refused, with its message: nothing changes
         return;

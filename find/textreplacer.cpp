@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/libraryeditor.h"
+#include "model/undostep.h"
 #include "model/worditem.h"
 
 namespace {
@@ -44,7 +45,7 @@ TextReplacer::Outcome TextReplacer::replaceAll(LibraryEditor &editor, EntryList 
     }
     if (fields.empty())
         return outcome;
-    const LibraryEditor::Operation operation(editor);
+    const LibraryEditor::Operation operation(editor, StepNames::kReplaceAll);
     std::string result;
     for (const auto &[item, f] : fields) {
         result.clear();

@@ -28,10 +28,43 @@ CCellEdit::CCellEdit(QObject *view, QWidget *parent) : QLineEdit(parent), m_view
     setGeometry(0, 0, 100, 25);
     hide();
     LinePasteGuard::guard(this);
+    // Typed keys come in as symbols already (see keyPressEvent); this catches codes that
+    // arrive otherwise, pasted or from an input method.
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (m_bPhonetic)
             PhoneticTyping::showTypedCodesAsSymbols(*this);
     });
+}
+
+bool CCellEdit::differsFromStored() const
+{
+    return m_storedText && !isShowingStart() && wholeText() != m_storedText();
+}
+
+bool CCellEdit::offersUndo() const
+{
+    return hasFocus() && isUndoAvailable() && differsFromStored();
+}
+
+bool CCellEdit::offersRedo() const
+{
+    return hasFocus() && isRedoAvailable() && !isShowingStart();
+}
+
+void CCellEdit::forgetTyping()
+{
+    const int caret = cursorPosition();
+    setText(text());
+    setCursorPosition(caret);
+}
+
+bool CCellEdit::revert()
+{
+    if (!differsFromStored())
+        return false;
+    placePart(m_storedText(), 0);
+    end(false);
+    return true;
 }
 
 void CCellEdit::showText(const QString &text)
@@ -213,6 +246,18 @@ void CCellEdit::keyPressEvent(QKeyEvent *event)
     }
     if (!onlyLooks(event))
         loadWholeText();
+    if (m_bPhonetic && !event->text().isEmpty()) {
+        // The code typed goes in as its symbol in one edit, so that the line edit's own
+        // undo keeps every step of the typing.
+        const QString shown = PhoneticTyping::typedAsSymbols(event->text());
+        if (shown != event->text()) {
+            QKeyEvent typed(event->type(), event->key(), event->modifiers(), shown, event->isAutoRepeat(),
+                            ushort(event->count()));
+            QLineEdit::keyPressEvent(&typed);
+            event->setAccepted(typed.isAccepted());
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -237,6 +282,12 @@ bool CCellEdit::handleCellKey(QKeyEvent *event)
     // One of the editor's own messages, all without payload.
     int (*message)(QObject *) = nullptr;
     switch (event->key()) {
+    case Qt::Key_Escape:
+        // Typing not stored yet is given up.
+        if (!revert())
+            return false;
+        event->accept();
+        return true;
     case Qt::Key_Backspace:
         if (event->modifiers() & Qt::AltModifier)
             return false;

@@ -47,6 +47,21 @@ public:
     // Selects length characters from start of the whole text.
     void selectInWhole(int start, int length);
 
+    // What the field stores, as the editor shows it: Escape puts it back, and the editor's
+    // own undo and redo serve only while the text differs from it (see offersUndo).
+    void setStoredText(std::function<QString()> storedText) { m_storedText = std::move(storedText); }
+    bool differsFromStored() const;
+    // Whether undo and redo act on the typing in the editor rather than on the library:
+    // while the editor has the focus and its text differs from the field, or, for redo,
+    // while typing undone here can be done again.
+    bool offersUndo() const;
+    bool offersRedo() const;
+    // Puts the stored text back; false when there was nothing to put back.
+    bool revert();
+    // The text shown was just stored: the typing that led to it is no longer the editor's
+    // to undo, but the library's.
+    void forgetTyping();
+
     // True for the keys that belong to the program's commands, never to the editor.
     bool isProgramAccelerator(const QKeyCombination &key) const;
     // True for the program's keys that the editor leaves to the commands now: all but the
@@ -68,6 +83,7 @@ private:
     QPointer<QObject> m_view;
     bool m_bPhonetic = false;
     std::function<QString()> m_wholeText;   // set while only the start is shown
+    std::function<QString()> m_storedText;
     QString m_before;   // the field's text before and after the part being edited
     QString m_after;
 };

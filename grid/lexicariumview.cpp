@@ -26,6 +26,7 @@ CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     updateScrollSize();
     setFocusPolicy(Qt::StrongFocus);
     m_edit = new CCellEdit(this, viewport());
+    m_edit->setStoredText([this] { return m_placedText; });
     if (m_pDocument) {
         m_pDocument->AddView(this);
         m_pDocument->editor().addObserver(this);

@@ -77,6 +77,9 @@ public:
     void CutSelection();
     // Inserts the clipboard's entries after the current entry, or at the end without one.
     void PasteItems();
+    // After a step of the library's history: the entries at these ascending positions
+    // become the selection and the first of them current (lexicariumview_undo.cpp).
+    void showStepEntries(const std::vector<int> &positions);
 
     // Digits only; an empty text is 0. False for anything else or for a value above 65535.
     static bool ParseLesson(const std::string &text, uint16_t *value);
@@ -188,6 +191,7 @@ private:
     void insertPasted(EntryStream::WordList entries);
     // Changes of the library, whoever made them
     void entriesInserted(int first, int count) override;
+    void entriesInsertedAt(const std::vector<int> &positions) override;
     void entriesRemoved(const std::vector<int> &positions) override;
     void entryChanged(int position) override;
     void sendTotal();

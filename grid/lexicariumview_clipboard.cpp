@@ -107,6 +107,7 @@ void CLexicariumView::insertPasted(EntryStream::WordList entries)
     const int count = entryCount();
     const int position = m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : count;
     const int pasted = int(entries.size());
+    const LibraryEditor::Operation step(m_pDocument->editor(), StepNames::kPaste);
     if (m_pDocument->editor().insertEntries(position, std::move(entries)) != LibraryEditor::Result::Changed) {
         refuse(QStringLiteral("不能粘贴：剪贴板上的单词无法保存到词库文件中。词库没有改变。"));
         return;

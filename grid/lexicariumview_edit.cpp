@@ -128,8 +128,11 @@ void CLexicariumView::CommitEdit()
     const QString text = m_edit->wholeText();
     if (text == m_placedText)
         return;
-    if (commitText(m_nCurRow, m_nCurCol, text))
+    const LibraryEditor::Operation step(m_pDocument->editor(), StepNames::kEdit);
+    if (commitText(m_nCurRow, m_nCurCol, text)) {
         m_placedText = text;
+        m_edit->forgetTyping();
+    }
 }
 
 // Stores text into one field; refuses, with a message and the old value kept, what the
@@ -198,10 +201,15 @@ void CLexicariumView::refuse(const QString &text)
 
 void CLexicariumView::InsertItem(Where where)
 {
-    CommitEdit();
-    const int count = entryCount();
-    const int index = where == Where::AfterCurrent && m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : count;
-    m_pDocument->editor().insertBlankEntry(index);
+    // The text stored first and the new entry are one step.
+    int index = 0;
+    {
+        const LibraryEditor::Operation step(m_pDocument->editor(), where == Where::AtEnd ? StepNames::kAdd : StepNames::kInsert);
+        CommitEdit();
+        const int count = entryCount();
+        index = where == Where::AfterCurrent && m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : count;
+        m_pDocument->editor().insertBlankEntry(index);
+    }
 
     m_nCurCol = 1;
     m_nCurRow = EntryRows::rowOf(index);

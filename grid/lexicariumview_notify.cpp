@@ -10,6 +10,11 @@ void CLexicariumView::entriesInserted(int, int)
     afterRowCountChanged();
 }
 
+void CLexicariumView::entriesInsertedAt(const std::vector<int> &)
+{
+    afterRowCountChanged();
+}
+
 void CLexicariumView::entriesRemoved(const std::vector<int> &positions)
 {
     if (!m_bRemovingOwn)

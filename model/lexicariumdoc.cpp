@@ -28,6 +28,21 @@ CLexicariumDoc::CLexicariumDoc()
       m_editor(m_wordLib, [this] { SetModifiedFlag(true); })
 {
     m_wordLib.Reset();
+    m_editor.setHistory(&m_history);
+}
+
+std::vector<int> CLexicariumDoc::undo()
+{
+    std::vector<int> touched = m_history.undo(m_editor);
+    SetModifiedFlag(m_history.differsFromClean());
+    return touched;
+}
+
+std::vector<int> CLexicariumDoc::redo()
+{
+    std::vector<int> touched = m_history.redo(m_editor);
+    SetModifiedFlag(m_history.differsFromClean());
+    return touched;
 }
 
 const char *CLexicariumDoc::untitledName()
@@ -92,6 +107,7 @@ bool CLexicariumDoc::OnNewDocument()
     m_strDamagedPath.clear();
     setPathName(std::string());
     m_wordLib.Reset();
+    m_history.clear();
     return true;
 }
 
@@ -115,6 +131,7 @@ bool CLexicariumDoc::OnOpenDocument(const std::string &path)
     m_bLibraryReplaced = true;
     m_strDamagedPath.clear();
     m_wordLib.Reset();
+    m_history.clear();
     m_wordLib.SetPathName(path);
     if (m_wordLib.Load() == -1) {
         // A rejected file leaves a new, untitled library, so that a later Save asks for
@@ -135,6 +152,8 @@ int CLexicariumDoc::RemoveEmptyWords()
         if (list[i]->word().empty())
             empty.push_back(int(i));
     }
+    // A step of its own, so that the steps before it keep their positions.
+    const LibraryEditor::Operation operation(m_editor, StepNames::kSaveRemovesEmpty);
     return m_editor.removeEntries(std::move(empty));
 }
 
@@ -148,6 +167,7 @@ bool CLexicariumDoc::OnSaveDocument(const std::string &path)
     if (m_wordLib.Save() == -1)
         return false;
     m_strDamagedPath.clear();
+    m_history.setClean();
     SetModifiedFlag(false);
     return true;
 }

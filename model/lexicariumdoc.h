@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/libraryeditor.h"
+#include "model/undohistory.h"
 #include "model/wordlib.h"
 
 class ModelFeedback;
@@ -60,6 +61,14 @@ public:
     LibraryEditor &editor() { return m_editor; }
     const CWordLib &library() const { return m_wordLib; }
 
+    // Every change made through the editor is a step here; New and Open start afresh.
+    const UndoHistory &history() const { return m_history; }
+    // Take back or do again the last step, through the editor; the library is unmodified
+    // again when it returns to the state it was opened or saved in. Both return the
+    // positions of the entries the step changed (see UndoHistory).
+    std::vector<int> undo();
+    std::vector<int> redo();
+
 private:
     friend class LibraryBuilder;
 
@@ -76,5 +85,6 @@ private:
     std::function<void()> m_titleChanged;
     ModelFeedback *m_feedback;
     CWordLib m_wordLib;
+    UndoHistory m_history;
     LibraryEditor m_editor;
 };

@@ -1,9 +1,11 @@
 #include "model/libraryeditor.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/gbktext.h"
 #include "model/libraryobserver.h"
+#include "model/undohistory.h"
 #include "model/wordlib.h"
 #include "model/wordlibfileheader.h"
 #include "model/worditem.h"
@@ -21,6 +23,16 @@ LibraryEditor::Result unstorable(const CWordItem &item)
     EntryStream::findUnstorableField(item, &field);
     return field == EntryStream::Field::Lesson ? LibraryEditor::Result::LessonNotStorable
                                                : LibraryEditor::Result::TextNotStorable;
+}
+
+bool sameHeader(const CWordLibFileHeader &a, const CWordLibFileHeader &b)
+{
+    const auto same = [](const auto &x, const auto &y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    return same(a.m_szFormat, b.m_szFormat) && a.m_nVersion == b.m_nVersion
+        && same(a.m_szEncrypt, b.m_szEncrypt) && same(a.m_szCategory, b.m_szCategory)
+        && same(a.m_szName, b.m_szName) && same(a.m_szAuthor, b.m_szAuthor)
+        && same(a.m_szEmail, b.m_szEmail) && same(a.m_szWebsite, b.m_szWebsite)
+        && same(a.m_szPassword, b.m_szPassword);
 }
 
 } // namespace
@@ -41,16 +53,43 @@ void LibraryEditor::removeObserver(LibraryObserver *observer)
                       m_observers.end());
 }
 
-LibraryEditor::Operation::Operation(LibraryEditor &editor) : m_editor(editor)
+LibraryEditor::Operation::Operation(LibraryEditor &editor, const char *stepName) : m_editor(editor)
 {
-    if (m_editor.m_nOperationDepth++ == 0)
+    if (m_editor.m_nOperationDepth++ == 0) {
+        if (m_editor.m_history)
+            m_editor.m_history->beginCommand();
         m_editor.notify([](LibraryObserver &o) { o.operationAboutToBegin(); });
+    }
+    if (stepName && m_editor.m_history)
+        m_editor.m_history->nameCommand(stepName);
 }
 
+// The step is in the history before the observers hear the end, so that what they show
+// of it is up to date.
 LibraryEditor::Operation::~Operation()
 {
-    if (--m_editor.m_nOperationDepth == 0)
+    if (--m_editor.m_nOperationDepth == 0) {
+        if (m_editor.m_history)
+            m_editor.m_history->endCommand();
         m_editor.notify([](LibraryObserver &o) { o.operationEnded(); });
+    }
+}
+
+UndoStep *LibraryEditor::recording() const
+{
+    return m_history ? m_history->recording() : nullptr;
+}
+
+void LibraryEditor::markModified()
+{
+    if (UndoStep *step = recording())
+        step->setMarksModified();
+    m_markModified();
+}
+
+const CWordLibFileHeader &LibraryEditor::currentHeader() const
+{
+    return m_library.m_header;
 }
 
 template <class Call>
@@ -89,10 +128,74 @@ LibraryEditor::Result LibraryEditor::insertEntries(int position, Entries entries
     const int count = int(entries.size());
     list.insert(list.begin() + first, std::make_move_iterator(entries.begin()),
                 std::make_move_iterator(entries.end()));
+    if (UndoStep *step = recording())
+        step->entriesInserted(PositionRuns(first, count));
     if (anyWord)
-        m_markModified();
+        markModified();
     notify([&](LibraryObserver &o) { o.entriesInserted(first, count); });
     return Result::Changed;
+}
+
+LibraryEditor::Result LibraryEditor::insertEntriesAt(const std::vector<int> &positions, Entries entries)
+{
+    const Operation operation(*this);
+    if (entries.empty() || positions.size() != entries.size())
+        return Result::Unchanged;
+    const int total = int(m_library.m_wordList.size() + entries.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i] < 0 || positions[i] >= total || (i > 0 && positions[i] <= positions[i - 1]))
+            return Result::Unchanged;
+    }
+    for (const auto &item : entries) {
+        if (!isStorable(*item))
+            return unstorable(*item);
+    }
+    const bool anyWord = std::any_of(entries.begin(), entries.end(),
+                                     [](const auto &item) { return !item->word().empty(); });
+    mergeEntries(positions, std::move(entries));
+    if (UndoStep *step = recording())
+        step->entriesInserted(PositionRuns(positions));
+    if (anyWord)
+        markModified();
+    notifyInserted(positions);
+    return Result::Changed;
+}
+
+// One pass over the list however scattered the positions are; the observers hear of each
+// run of consecutive positions, or of all at once (see LibraryObserver::entriesInsertedAt).
+void LibraryEditor::putEntriesAt(const std::vector<int> &positions, Entries entries)
+{
+    mergeEntries(positions, std::move(entries));
+    markModified();
+    notifyInserted(positions);
+}
+
+void LibraryEditor::mergeEntries(const std::vector<int> &positions, Entries entries)
+{
+    auto &list = m_library.m_wordList;
+    if (list.empty()) {
+        list = std::move(entries);
+    } else {
+        Entries merged;
+        merged.reserve(list.size() + entries.size());
+        size_t fromList = 0, fromEntries = 0;
+        for (size_t at = 0; at < list.size() + entries.size(); ++at) {
+            if (fromEntries < positions.size() && positions[fromEntries] == int(at))
+                merged.push_back(std::move(entries[fromEntries++]));
+            else
+                merged.push_back(std::move(list[fromList++]));
+        }
+        list = std::move(merged);
+    }
+}
+
+void LibraryEditor::notifyInserted(const std::vector<int> &positions)
+{
+    const PositionRuns runs(positions);
+    if (runs.runs().size() == 1)
+        notify([&](LibraryObserver &o) { o.entriesInserted(runs.runs()[0].first, runs.runs()[0].count); });
+    else
+        notify([&](LibraryObserver &o) { o.entriesInsertedAt(positions); });
 }
 
 void LibraryEditor::insertBlankEntry(int position)
@@ -117,17 +220,38 @@ int LibraryEditor::removeEntries(std::vector<int> positions)
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     if (positions.empty())
         return 0;
-    notify([&](LibraryObserver &o) { o.entriesAboutToBeRemoved(positions); });
-    // One pass over the list: erasing entry by entry would move the tail once per entry.
-    std::vector<bool> doomed(list.size(), false);
-    for (int p : positions)
-        doomed[size_t(p)] = true;
-    size_t next = 0;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto &) { return doomed[next++]; }),
-               list.end());
-    m_markModified();
-    notify([&](LibraryObserver &o) { o.entriesRemoved(positions); });
+    Entries removed = takeEntriesAt(positions);
+    if (UndoStep *step = recording())
+        step->entriesRemoved(PositionRuns(positions), std::move(removed));
     return int(positions.size());
+}
+
+// One pass over the list: erasing entry by entry would move the tail once per entry. All
+// of the list goes as it is, without a new vector for the entries.
+LibraryEditor::Entries LibraryEditor::takeEntriesAt(const std::vector<int> &positions)
+{
+    auto &list = m_library.m_wordList;
+    notify([&](LibraryObserver &o) { o.entriesAboutToBeRemoved(positions); });
+    Entries removed;
+    if (positions.size() == list.size()) {
+        removed = std::move(list);
+        list = Entries();
+    } else {
+        removed.reserve(positions.size());
+        size_t next = 0, kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (next < positions.size() && positions[next] == int(i)) {
+                removed.push_back(std::move(list[i]));
+                ++next;
+            } else {
+                list[kept++] = std::move(list[i]);
+            }
+        }
+        list.resize(kept);
+    }
+    markModified();
+    notify([&](LibraryObserver &o) { o.entriesRemoved(positions); });
+    return removed;
 }
 
 LibraryEditor::Result LibraryEditor::setText(int position, EntryStream::Field field,
@@ -144,12 +268,14 @@ LibraryEditor::Result LibraryEditor::setText(int position, EntryStream::Field fi
     const std::string_view old = field == EntryStream::Field::Phonetic ? item->phonetic() : item->meaning();
     if (text == old)
         return Result::Unchanged;
+    if (UndoStep *step = recording())
+        step->textChanged(position, field, std::string(old));
     notify([&](LibraryObserver &o) { o.entryAboutToChange(position); });
     if (field == EntryStream::Field::Phonetic)
         item->SetPhonetic(text);
     else
         item->SetMeaning(text);
-    m_markModified();
+    markModified();
     notify([&](LibraryObserver &o) { o.entryChanged(position); });
     return Result::Changed;
 }
@@ -165,7 +291,7 @@ void LibraryEditor::changeEntry(int position, std::string_view newWord, const st
     change();
     if (refile)
         notify([&](LibraryObserver &o) { o.entryRefiled(position); });
-    m_markModified();
+    markModified();
     notify([&](LibraryObserver &o) { o.entryChanged(position); });
 }
 
@@ -174,6 +300,8 @@ LibraryEditor::Result LibraryEditor::storeWord(int position, const std::string &
     CWordItem *item = entryAt(position);
     if (word == item->word())
         return Result::Unchanged;
+    if (UndoStep *step = recording())
+        step->textChanged(position, EntryStream::Field::Word, std::string(item->word()));
     changeEntry(position, word, [&] { item->SetWord(word); });
     return Result::Changed;
 }
@@ -188,9 +316,11 @@ LibraryEditor::Result LibraryEditor::setLesson(int position, uint16_t lesson)
         return Result::LessonNotStorable;
     if (lesson == item->GetLesson())
         return Result::Unchanged;
+    if (UndoStep *step = recording())
+        step->lessonChanged(position, item->GetLesson());
     notify([&](LibraryObserver &o) { o.entryAboutToChange(position); });
     item->SetLesson(lesson);
-    m_markModified();
+    markModified();
     notify([&](LibraryObserver &o) { o.entryChanged(position); });
     return Result::Changed;
 }
@@ -206,6 +336,8 @@ LibraryEditor::Result LibraryEditor::setEntry(int position, const CWordItem &val
     if (values.word() == item->word() && values.phonetic() == item->phonetic()
         && values.meaning() == item->meaning() && values.GetLesson() == item->GetLesson())
         return Result::Unchanged;
+    if (UndoStep *step = recording())
+        step->entryChanged(position, *item);
     changeEntry(position, values.word(),
                 [&] { item->SetItem(values.word(), values.phonetic(), values.meaning(), values.GetLesson()); });
     return Result::Changed;
@@ -222,7 +354,10 @@ void LibraryEditor::setHeader(const CWordLibFileHeader &header)
     next.m_nWordCount = h.m_nWordCount;
     next.m_nBodyLength = h.m_nBodyLength;
     std::copy(std::begin(h.m_szExtra), std::end(h.m_szExtra), next.m_szExtra);
+    // Accepting the dialog unchanged still marks the library, but is no step to undo.
+    if (UndoStep *step = recording(); step && !sameHeader(h, next))
+        step->headerChanged(h);
     h = next;
-    m_markModified();
+    markModified();
     notify([&](LibraryObserver &o) { o.headerChanged(nameChanged); });
 }

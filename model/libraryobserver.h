@@ -20,6 +20,21 @@ public:
     virtual void operationEnded() {}
 
     virtual void entriesInserted(int first, int count) { (void)first, (void)count; }
+    // Entries were inserted at once and now stand at these positions, ascending, in more
+    // than one run of consecutive positions (putting back a scattered deletion). By default
+    // this is heard as one entriesInserted per run, in ascending order: each run's entries
+    // and the entries before it stand where that call says, the later runs are already in
+    // the list. An observer that keeps places in step had better take them all at once.
+    virtual void entriesInsertedAt(const std::vector<int> &positions)
+    {
+        for (size_t i = 0; i < positions.size();) {
+            size_t end = i + 1;
+            while (end < positions.size() && positions[end] == positions[end - 1] + 1)
+                ++end;
+            entriesInserted(positions[i], int(end - i));
+            i = end;
+        }
+    }
     // Ascending, each position once, all still in the list.
     virtual void entriesAboutToBeRemoved(const std::vector<int> &positions) { (void)positions; }
     // The same positions, now gone; the count of entries has changed.

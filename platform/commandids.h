@@ -18,6 +18,7 @@ enum CommandId : int {
     ID_EDIT_CUT = 57635,
     ID_EDIT_PASTE = 57637,
     ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,   // the program's own: redo goes with undo
     ID_WORD_ADD = 32771,
     ID_WORD_INSERT = 32772,
     ID_WORD_DELETE = 32773,

@@ -1,5 +1,7 @@
 #include "tree/groupnodes.h"
 
+#include "model/positionruns.h"
+
 #include <algorithm>
 
 void GroupNodes::reserve(size_t count)
@@ -62,6 +64,14 @@ void GroupNodes::shiftPlaces(int32_t first, int32_t count)
     for (int32_t &place : m_places) {
         if (place >= first)
             place += count;
+    }
+}
+
+void GroupNodes::spreadPlaces(const std::vector<int> &inserted)
+{
+    for (int32_t &place : m_places) {
+        if (place >= 0)
+            place = PositionRuns::afterInsertion(place, inserted);
     }
 }
 

@@ -39,6 +39,8 @@ public:
     void shiftPlaces(int32_t first, int32_t count);
     // Places move back by the number of removed places before them; removed is ascending.
     void closeUpPlaces(const std::vector<int> &removed);
+    // Places move on as entries are inserted at once at these ascending positions.
+    void spreadPlaces(const std::vector<int> &inserted);
 
 private:
     static constexpr int32_t kMarked = -2;

@@ -141,48 +141,80 @@ void CLeftView::operationAboutToBegin()
     m_model->deferChanges();
 }
 
+// A library filled again from empty in one operation (a deletion of everything undone) is
+// built afresh at the end, as for a library just opened: cheaper than a node at a time.
 void CLeftView::operationEnded()
 {
     m_bUpdating = true;
-    m_model->carryOutChanges();
+    if (m_bRebuild) {
+        m_bRebuild = false;
+        m_model->build(m_doc->library().header().m_szName, m_doc->library().entries());
+    } else {
+        m_model->carryOutChanges();
+    }
     m_bUpdating = false;
 }
 
 void CLeftView::entriesInserted(int first, int count)
 {
+    if (m_bRebuild || (m_model->changesDeferred() && size_t(count) == m_doc->library().entries().size())) {
+        m_bRebuild = true;
+        return;
+    }
     m_model->placesInserted(first, count);
     for (int i = first; i < first + count; ++i)
         AddWordNode(entryAt(i), i);
 }
 
+void CLeftView::entriesInsertedAt(const std::vector<int> &positions)
+{
+    if (m_bRebuild)
+        return;
+    m_model->placesInsertedAt(positions);
+    for (int position : positions)
+        AddWordNode(entryAt(position), position);
+}
+
 void CLeftView::entriesAboutToBeRemoved(const std::vector<int> &positions)
 {
+    if (m_bRebuild)
+        return;
     for (int position : positions)
         RemoveWordNode(entryAt(position));
 }
 
 void CLeftView::entriesRemoved(const std::vector<int> &positions)
 {
+    if (m_bRebuild)
+        return;
     m_model->placesRemoved(positions);
 }
 
 void CLeftView::entryAboutToBeRefiled(int position)
 {
+    if (m_bRebuild)
+        return;
     RemoveWordNode(entryAt(position));
 }
 
 void CLeftView::entryRefiled(int position)
 {
+    if (m_bRebuild)
+        return;
     AddWordNode(entryAt(position), position);
 }
 
 void CLeftView::entryAboutToChange(int position)
 {
+    if (m_bRebuild)
+        return;
     m_model->keepLabel(entryAt(position));
 }
 
 void CLeftView::entryChanged(int position)
 {
+    if (m_bRebuild)
+        return;
     m_model->releaseLabel(entryAt(position));
 }
 

@@ -55,6 +55,7 @@ private:
     void operationAboutToBegin() override;
     void operationEnded() override;
     void entriesInserted(int first, int count) override;
+    void entriesInsertedAt(const std::vector<int> &positions) override;
     void entriesAboutToBeRemoved(const std::vector<int> &positions) override;
     void entriesRemoved(const std::vector<int> &positions) override;
     void entryAboutToBeRefiled(int position) override;
@@ -79,4 +80,5 @@ private:
     // Set while the tree changes its own nodes: selection changes it makes then are not
     // the user's and must not move the word list.
     bool m_bUpdating = false;
+    bool m_bRebuild = false;   // the library was filled again from empty: build at the end
 };

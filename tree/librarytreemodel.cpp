@@ -120,7 +120,11 @@ bool LibraryTreeModel::RemoveWordNode(const CWordItem *item)
 {
     if (m_bDeferring && m_bBuilt) {
         const int g = groupOf(item->word());
-        if (!m_added.drop(g, item))
+        // A node still to be added goes with the label it kept: the entry may come back
+        // under another letter within the same change.
+        if (m_added.drop(g, item))
+            m_keptLabels.erase(item);
+        else
             m_pending.add(g, item);
         return true;
     }
@@ -280,6 +284,13 @@ void LibraryTreeModel::placesInserted(int first, int count)
     for (GroupNodes &nodes : m_groups)
         nodes.shiftPlaces(first, count);
     m_added.shiftPlaces(first, count);
+}
+
+void LibraryTreeModel::placesInsertedAt(const std::vector<int> &inserted)
+{
+    for (GroupNodes &nodes : m_groups)
+        nodes.spreadPlaces(inserted);
+    m_added.spreadPlaces(inserted);
 }
 
 void LibraryTreeModel::placesRemoved(const std::vector<int> &removed)

@@ -68,6 +68,8 @@ public:
     // entries at these ascending places removed.
     void placesInserted(int first, int count);
     void placesRemoved(const std::vector<int> &removed);
+    // Entries inserted at once at these ascending positions.
+    void placesInsertedAt(const std::vector<int> &inserted);
 
     QModelIndex rootIndex() const;
     QModelIndex groupIndex(int group) const;

@@ -53,6 +53,14 @@ void PendingInsertions::shiftPlaces(int32_t first, int32_t count)
         nodes.shiftPlaces(first, count);
 }
 
+void PendingInsertions::spreadPlaces(const std::vector<int> &inserted)
+{
+    if (empty())
+        return;
+    for (GroupNodes &nodes : m_byGroup)
+        nodes.spreadPlaces(inserted);
+}
+
 void PendingInsertions::closeUpPlaces(const std::vector<int> &removed)
 {
     if (empty())

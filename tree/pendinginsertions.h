@@ -29,6 +29,7 @@ public:
     // Keep the places in step with the library, as the tree's own nodes do.
     void shiftPlaces(int32_t first, int32_t count);
     void closeUpPlaces(const std::vector<int> &removed);
+    void spreadPlaces(const std::vector<int> &inserted);
 
 private:
     static bool eraseFrom(GroupNodes &nodes, const CWordItem *item);

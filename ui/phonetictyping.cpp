@@ -17,6 +17,11 @@ void showTypedCodesAsSymbols(QLineEdit &edit)
     edit.setModified(true);
 }
 
+QString typedAsSymbols(const QString &typed)
+{
+    return QString::fromStdString(PhoneticSymbols::showTypedCodes(typed.toStdString()));
+}
+
 void attach(QLineEdit &edit)
 {
     QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit] { showTypedCodesAsSymbols(edit); });

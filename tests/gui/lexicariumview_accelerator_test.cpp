@@ -115,8 +115,9 @@ clipboard 'clip' tree -)"},
         {"Ctrl+F", R"(entries one:1 two:1 three:1 four:1 five:1
 cur 4/1 sel [4 2] editor 4/1 'four' marked 'four' focus editor
 clipboard 'clip' tree -)"},
+        // Undo in the cell takes back the typing there.
         {"End X Y Ctrl+Z", R"(entries one:1 two:1 three:1 four:1 five:1
-cur 4/1 sel [4 2] editor 4/1 'fourxy' marked '' focus editor
+cur 4/1 sel [4 2] editor 4/1 'four' marked '' focus editor
 clipboard 'clip' tree -)"},
     };
     startOnFiveWords();

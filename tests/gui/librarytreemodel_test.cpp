@@ -277,3 +277,23 @@ TEST(LibraryTreeModel, DeferredRemovalsGoTogetherAtTheEnd)
 }
 
 } // namespace
+
+// An entry added and then given a word of another letter within one change of the library
+// (as an undone step can do): its node shows the word it has, not one it had in between.
+TEST(LibraryTreeModel, ANodeAddedAndRefiledInOneChangeShowsItsWord)
+{
+    LibraryTreeModel model;
+    WordList list = makeList({"apple"});
+    model.build("Lib", list);
+    auto entry = std::make_unique<CWordItem>();
+    entry->SetWord("cat");
+    model.deferChanges();
+    model.AddWordNode(entry.get(), 1);
+    model.keepLabel(entry.get());   // the word is about to change...
+    model.RemoveWordNode(entry.get());   // ...to another letter
+    entry->SetWord("hat");
+    model.AddWordNode(entry.get(), 1);
+    model.releaseLabel(entry.get());
+    model.carryOutChanges();
+    EXPECT_EQ(dump(model), "\"Lib\"\nA    [1] \"apple\"\nH    [1] \"hat\"");
+}

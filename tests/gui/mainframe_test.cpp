@@ -197,7 +197,7 @@ TEST_F(MainFrameTest, MenusHoldEveryItemInOrder)
               QStringLiteral("新建(&N)\tCtrl+N|打开(&O)...\tCtrl+O|保存(&S)\tCtrl+S|另存为(&A)...|-|"
                              "打印(&P)...\tCtrl+P|打印预览(&V)|打印设置(&R)...|页面设置...|-|退出(&X)|-|最近文件"));
     EXPECT_EQ(menuDump(menus[1]->menu()),
-              QStringLiteral("剪切单词(&T)\tCtrl+X|复制单词(&C)\tCtrl+C|粘贴单词(&P)\tCtrl+V|"
+              QStringLiteral("撤销(&U)\tCtrl+Z|重做(&R)\tCtrl+Y|-|剪切单词(&T)\tCtrl+X|复制单词(&C)\tCtrl+C|粘贴单词(&P)\tCtrl+V|"
                              "删除单词(&D)\tCtrl+Del|添加新单词(&A)\tCtrl+A|插入新单词(&I)\tCtrl+I|-|全选|-|"
                              "查找文字\tCtrl+F|查找单词|-|词库信息"));
     EXPECT_EQ(menuDump(menus[2]->menu()), QStringLiteral("工具栏(&T)|状态栏(&S)"));
@@ -213,7 +213,7 @@ TEST_F(MainFrameTest, ToolBarAndAccelerators)
     auto *bar = frame()->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     ASSERT_TRUE(bar);
     EXPECT_EQ(toolBarDump(bar),
-              QStringLiteral("57600 57601 57603 - 57635 57634 57637 32773 32771 32776 - 57607 57664 - combo 32788"));
+              QStringLiteral("57600 57601 57603 - 57643 57644 - 57635 57634 57637 32773 32771 32776 - 57607 57664 - combo 32788"));
     EXPECT_EQ(bar->windowTitle(), QStringLiteral("快捷工具条"));
     auto *combo = bar->findChild<QComboBox *>(QStringLiteral("quickFindCombo"));
     EXPECT_EQ(combo->width(), 200);
@@ -224,8 +224,13 @@ TEST_F(MainFrameTest, ToolBarAndAccelerators)
     EXPECT_EQ(c->action(ID_GOTO_WORD)->statusTip(), QStringLiteral("转到该单词处"));
     EXPECT_TRUE(c->action(ID_EDIT_CUT)->shortcuts().contains(QKeySequence(QStringLiteral("Shift+Del"))));
     EXPECT_TRUE(c->action(ID_WORD_ADD)->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+A"))));
-    EXPECT_TRUE(c->action(ID_EDIT_UNDO)->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
+    for (const char *keys : {"Ctrl+Z", "Alt+Backspace"})
+        EXPECT_TRUE(c->action(ID_EDIT_UNDO)->shortcuts().contains(QKeySequence(QString::fromLatin1(keys)))) << keys;
+    for (const char *keys : {"Ctrl+Y", "Ctrl+Shift+Z"})
+        EXPECT_TRUE(c->action(ID_EDIT_REDO)->shortcuts().contains(QKeySequence(QString::fromLatin1(keys)))) << keys;
+    EXPECT_EQ(c->action(ID_EDIT_REDO)->statusTip(), QStringLiteral("重做刚才撤销的更改"));
     EXPECT_FALSE(c->action(ID_EDIT_UNDO)->isEnabled());
+    EXPECT_FALSE(c->action(ID_EDIT_REDO)->isEnabled());
     EXPECT_TRUE(c->action(ID_FILE_OPEN)->isEnabled());
 }
 
