@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cli/bwlcommands.h"
-#include "cli/csvreader.h"
-#include "cli/librarycsv.h"
+#include "wordlist/csvreader.h"
+#include "wordlist/librarycsv.h"
 #include "fuzz/fuzzsupport.h"
 #include "model/entrystream.h"
 #include "model/feedback.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/csvreader.h"
-#include "cli/entrytext.h"
+#include "wordlist/csvreader.h"
+#include "wordlist/entrytext.h"
 #include "model/entrylist.h"
 #include "model/entrystream.h"
 
@@ -19,8 +19,9 @@ using EntryText::PhoneticForm;
 
 // The CSV text of the entries, transcriptions in the given form. Texts that are not valid
 // GBK are written with U+FFFD; each such field adds a line to *warnings.
+// delimiter: ',' for CSV, '\t' for tab-separated text.
 std::string write(EntryList entries, std::vector<std::string> *warnings,
-                  PhoneticForm form = PhoneticForm::Codes);
+                  PhoneticForm form = PhoneticForm::Codes, char delimiter = ',');
 
 // All or nothing: on success *entries holds every record's entry, on failure it is
 // untouched and *error tells where the first problem is.

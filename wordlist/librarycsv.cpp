@@ -1,10 +1,10 @@
-#include "cli/librarycsv.h"
+#include "wordlist/librarycsv.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "cli/csvwriter.h"
-#include "cli/entrytext.h"
+#include "wordlist/csvwriter.h"
+#include "wordlist/entrytext.h"
 #include "model/entrystream.h"
 #include "model/worditem.h"
 
@@ -134,10 +134,10 @@ const std::vector<std::string> &columns()
     return names;
 }
 
-std::string write(EntryList entries, std::vector<std::string> *warnings, PhoneticForm form)
+std::string write(EntryList entries, std::vector<std::string> *warnings, PhoneticForm form, char delimiter)
 {
     std::string out;
-    CsvWriter writer(&out);
+    CsvWriter writer(&out, delimiter);
     writer.writeRecord(columns());
     for (size_t i = 0; i < entries.size(); ++i) {
         const CWordItem &item = *entries[i];
