@@ -23,7 +23,8 @@ struct MenuLayout
 };
 
 const MenuLayout kMenus[] = {
-    {"文件(&F)", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_PRINT,
+    {"文件(&F)", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_IMPORT_WORDS,
+                  ID_FILE_EXPORT_WORDS, 0, ID_FILE_PRINT,
                   ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PAGE_SETUP, 0, ID_APP_EXIT,
                   0}},
     {"编辑(&E)", {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_WORD_DELETE, ID_WORD_ADD,

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "cli/commandline.h"
-#include "wordlist/csvpieces.h"
 #include "cli/diagnostics.h"
 #include "wordlist/entrytext.h"
 #include "cli/helptext.h"

@@ -31,11 +31,11 @@ public:
     const std::vector<int> &ignoredFields() const { return m_ignored; }
     // The fields a row may hold without some being left over: the header's, or the columns'.
     int fieldsUsed() const;
-    int width() const { return m_bHeader ? m_width : fieldsUsed(); }
+    int width() const { return m_width > 0 ? m_width : fieldsUsed(); }
     // "word, phonetic, meaning, lesson" in the order of the fields.
     std::string describe() const;
     bool fromHeaderRow() const { return m_bHeader; }
-    // Whether a first row of width fields names the columns and is no entry.
+    // Whether the first row names the columns and is no entry; width: the fields a row has.
     void setHeaderRow(bool header, int width)
     {
         m_bHeader = header;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/entrystream.h"
+#include "model/worditem.h"
 #include "wordlist/csvpieces.h"
 #include "wordlist/csvreader.h"
 #include "wordlist/entrytext.h"

@@ -152,7 +152,7 @@ TEST(BwlImport, WritesNothingWhenNothingCanBeImported)
             << result.err;
         EXPECT_FALSE(std::filesystem::exists(dir.file("new.bwl")));
     }
-    for (const std::vector<std::string> options : {std::vector<std::string>{"--format", "xls"},
+    for (const std::vector<std::string> &options : {std::vector<std::string>{"--format", "xls"},
                                                    std::vector<std::string>{"--encoding", "latin1"}}) {
         std::vector<std::string> args = {"import", dir.file("in.csv"), "-o", dir.file("new.bwl")};
         args.insert(args.end(), options.begin(), options.end());
