@@ -135,9 +135,11 @@ void WordListImportDlg::refresh()
 void WordListImportDlg::showColumns()
 {
     const int fields = std::max(1, m_preview.fieldCount);
+    // At once, not later as the table would: the old boxes must not stay findable.
+    qDeleteAll(m_columns);
+    m_columns.clear();
     m_table->clear();
     m_table->setColumnCount(fields);
-    m_columns.clear();
     m_table->setRowCount(1);
     for (int i = 0; i < fields; ++i) {
         auto *choice = new QComboBox(m_table);

@@ -34,7 +34,7 @@ RowEntryReader::RowEntryReader(const WordListColumns &columns, const Settings &s
 bool RowEntryReader::isBlank(const CsvRecord &record)
 {
     return std::all_of(record.fields.begin(), record.fields.end(),
-                       [](const CsvField &field) { return trimmed(field.text).empty(); });
+                       [](const CsvField &field) { return field.text.find_first_not_of(" \t") == std::string::npos; });
 }
 
 const std::string &RowEntryReader::fieldText(const CsvRecord &record, Column column) const
@@ -170,7 +170,7 @@ bool RowEntryReader::readLesson(const CsvRecord &record, uint16_t *lesson, Probl
 bool RowEntryReader::checkFieldCount(const CsvRecord &record, Problems *problems) const
 {
     for (size_t i = size_t(m_columns.width()); i < record.fields.size(); ++i) {
-        if (trimmed(record.fields[i].text).empty())
+        if (record.fields[i].text.find_first_not_of(" \t") == std::string::npos)
             continue;
         const CsvPosition at = record.fields[i].at;
         problems->push_back({at.line, at.column,

@@ -32,7 +32,7 @@ std::vector<std::string> words(const CLexicariumDoc *doc)
 {
     std::vector<std::string> out;
     for (const CWordItem *item : doc->library().entries())
-        out.push_back(item->word());
+        out.emplace_back(item->word());
     return out;
 }
 
