@@ -1,7 +1,6 @@
 #include "wordlist/csvpieces.h"
 
 #include <cerrno>
-#include <unistd.h>
 
 #include "wordlist/csvreader.h"
 
@@ -15,11 +14,6 @@ bool isLineEnd(char c)
 }
 
 } // namespace
-
-CsvPieces::CsvPieces(int fd, size_t maxHeld)
-    : CsvPieces([fd](char *data, size_t size) { return long(::read(fd, data, size)); }, maxHeld)
-{
-}
 
 CsvPieces::CsvPieces(Read read, size_t maxHeld) : m_read(std::move(read)), m_maxHeld(maxHeld) {}
 

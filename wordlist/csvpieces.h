@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-// Reads CSV text from a file descriptor a piece at a time, so that an input of any length,
+// Reads CSV text from a source a piece at a time, so that an input of any length,
 // even one that never ends, is read with bounded memory. Each piece is whole records: it
 // ends after a line end outside quotes, and never in a blank line unless the input ends
 // there, so that each piece reads as the whole text would at that place.
@@ -15,7 +15,6 @@ public:
     using Read = std::function<long(char *data, size_t size)>;
 
     // maxHeld: the most bytes kept waiting for the end of one record.
-    CsvPieces(int fd, size_t maxHeld);
     CsvPieces(Read read, size_t maxHeld);
 
     // A plain list of lines has no quoting: a quote mark there is text, and cannot hold a

@@ -1,6 +1,7 @@
 #include "wordlist/decodingreader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <QStringDecoder>
@@ -25,6 +26,8 @@ bool DecodingReader::start()
     size_t got = 0;
     while (got < head.size()) {
         const long n = m_source(head.data() + got, head.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return false;
         if (n == 0) {
