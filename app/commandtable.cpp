@@ -9,6 +9,8 @@ const std::vector<CommandInfo> &commandInfos()
         {ID_FILE_OPEN, "打开(&O)...\tCtrl+O", "打开一个已有的词库\n打开"},
         {ID_FILE_SAVE, "保存(&S)\tCtrl+S", "保存当前的词库\n保存"},
         {ID_FILE_SAVE_AS, "另存为(&A)...", "用新的文件名保存当前的词库\n另存为"},
+        {ID_FILE_IMPORT_WORDS, "导入单词(&I)...", "从 CSV、TSV 或单词表文件导入单词\n导入单词"},
+        {ID_FILE_EXPORT_WORDS, "导出单词(&E)...", "把词库或选中的单词导出为 CSV 或 TSV 文件\n导出单词"},
         {ID_FILE_PRINT, "打印(&P)...\tCtrl+P", "打印当前的词库\n打印"},
         {ID_FILE_PRINT_PREVIEW, "打印预览(&V)", "显示整页的打印效果\n打印预览"},
         {ID_FILE_PRINT_SETUP, "打印设置(&R)...", "选择打印机和打印选项\n打印设置"},

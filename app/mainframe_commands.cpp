@@ -17,6 +17,7 @@
 #include "app/libinfodlg.h"
 #include "app/undocommands.h"
 #include "app/recentfilelist.h"
+#include "app/wordlistcommands.h"
 #include "find/findcontroller.h"
 #include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
@@ -68,6 +69,8 @@ bool CMainFrame::isFrameCommandEnabled(int id) const
     case ID_FILE_OPEN:
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
+    case ID_FILE_IMPORT_WORDS:
+    case ID_FILE_EXPORT_WORDS:
     case ID_FILE_PRINT_SETUP:
     case ID_APP_EXIT:
     case ID_VIEW_TOOLBAR:
@@ -101,6 +104,8 @@ bool CMainFrame::onFrameCommand(int id)
     case ID_FILE_OPEN: onFileOpen(); return true;
     case ID_FILE_SAVE: onFileSave(); return true;
     case ID_FILE_SAVE_AS: onFileSaveAs(); return true;
+    case ID_FILE_IMPORT_WORDS: WordListCommands(this, m_doc, rightPane()).importWords(); return true;
+    case ID_FILE_EXPORT_WORDS: WordListCommands(this, m_doc, rightPane()).exportWords(); return true;
     case ID_FILE_PRINT_SETUP: PrintDialogs::setUpPrinter(this, PrinterSettings::printer()); return true;
     case ID_APP_EXIT: close(); return true;
     // The check marks follow the bars by themselves (see VisibilityMark).
@@ -245,21 +250,25 @@ void CMainFrame::onHelpEmail()
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedLibrary(event->mimeData()).isEmpty())
+    if (!droppedLibrary(event->mimeData()).isEmpty() || !WordListCommands::droppedWordList(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent *event)
 {
-    if (droppedLibrary(event->mimeData()).isEmpty())
+    if (droppedLibrary(event->mimeData()).isEmpty() && WordListCommands::droppedWordList(event->mimeData()).isEmpty())
         return;
     event->acceptProposedAction();
     activateWindow();
     openDropped(event->mimeData());
 }
 
+// A library is opened; failing that, a word list is imported into the open library.
 bool CMainFrame::openDropped(const QMimeData *data)
 {
     const QString path = droppedLibrary(data);
-    return !path.isEmpty() && saveModified() && openLibrary(path);
+    if (!path.isEmpty())
+        return saveModified() && openLibrary(path);
+    const QString list = WordListCommands::droppedWordList(data);
+    return !list.isEmpty() && WordListCommands(this, m_doc, rightPane()).importFile(list);
 }

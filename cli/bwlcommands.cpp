@@ -12,15 +12,15 @@
 #include <unistd.h>
 
 #include "cli/commandline.h"
-#include "cli/csvpieces.h"
 #include "cli/diagnostics.h"
-#include "cli/entrytext.h"
+#include "wordlist/entrytext.h"
 #include "cli/helptext.h"
-#include "cli/librarycsv.h"
+#include "wordlist/librarycsv.h"
 #include "cli/libraryfile.h"
 #include "cli/librarystreamwriter.h"
 #include "cli/outputfile.h"
 #include "cli/standardoutput.h"
+#include "wordlist/wordlistimport.h"
 #include "model/librarybuilder.h"
 #include "model/worditem.h"
 #include "model/wordlib.h"
@@ -39,6 +39,10 @@ const CommandLine::Option kCategory = {"category", '\0', true};
 const CommandLine::Option kForce = {"force", 'f', false};
 const CommandLine::Option kAcceptDamaged = {"accept-damaged", '\0', false};
 const CommandLine::Option kPhonetic = {"phonetic", '\0', true};
+const CommandLine::Option kFormat = {"format", '\0', true};
+const CommandLine::Option kEncoding = {"encoding", '\0', true};
+const CommandLine::Option kStrict = {"strict", '\0', false};
+const CommandLine::Option kReplaceUnstorable = {"replace-unstorable", '\0', false};
 
 // False when the command is already over: its help was shown or its arguments are
 // wrong. *status is then the exit status.
@@ -255,43 +259,64 @@ std::string tooLargeMessage()
         + std::to_string(CWordLib::kMaxStreamLength) + " bytes of entries; nothing was written";
 }
 
-// Reads the CSV a piece at a time and writes each piece's entries at once, so that neither
-// the input nor the library is ever held whole: an input that never ends stops, with a
-// message, once it holds more than a library can.
-int importPieces(int input, const std::string &source, LibraryCsv::PhoneticForm form, int fd, CWordLib &library,
+// The import's choices from the command line; false after a usage message.
+bool applyImportOptions(const CommandLine &line, WordListImport::Options *options, std::ostream &err, int *status)
+{
+    options->strict = line.has("strict");
+    options->replaceUnstorable = line.has("replace-unstorable");
+    if (line.has("format") && !WordListFormat::parse(line.value("format"), &options->format)) {
+        *status = Diagnostics::usage(err, "import", "--format: '" + line.value("format")
+                                                        + "' is not a format; give csv, tsv or lines");
+        return false;
+    }
+    if (line.has("encoding") && !TextEncoding::parse(line.value("encoding"), &options->encoding)) {
+        *status = Diagnostics::usage(err, "import", "--encoding: '" + line.value("encoding")
+                                                        + "' is not an encoding; give utf-8, utf-16, gbk or gb18030");
+        return false;
+    }
+    return true;
+}
+
+// Reads the word list a piece at a time and writes each piece's entries at once, so that
+// neither the input nor the library is ever held whole: an input that never ends stops, with
+// a message, once it holds more than a library can. A file with no entry in it makes no
+// library unless it is a bare header, as the export of an empty library is.
+int importPieces(WordListImport &import, const std::string &source, int fd, CWordLib &library,
                  ImportRefusal *refusal)
 {
-    // A record's CSV text takes at most twice the bytes that it stores (a doubled quote).
-    CsvPieces pieces(input, 2 * size_t(CWordLib::kMaxStreamLength) + 16);
     LibraryStreamWriter writer(fd, library);
-    std::string piece;
-    int firstLine = 1;
-    for (;;) {
-        const bool first = pieces.atStart();
-        const CsvPieces::Result got = pieces.next(&piece, &firstLine);
-        if (got == CsvPieces::Result::TooLong)
-            return refuseImport(refusal, source, tooLargeMessage());
-        if (got == CsvPieces::Result::ReadError)
-            return refuseImport(refusal, source, std::strerror(pieces.error()));
-        if (got == CsvPieces::Result::End && !first)
-            break;
-        EntryStream::WordList entries;
-        CsvError problem;
-        if (!LibraryCsv::readPiece(got == CsvPieces::Result::End ? std::string() : piece, first, firstLine,
-                                   &entries, &problem, form))
-            return refuseImport(refusal, source + ":" + std::to_string(problem.at.line) + ":"
-                                    + std::to_string(problem.at.column), problem.message);
+    bool full = false;
+    const WordListImport::Outcome outcome = import.run([&](EntryStream::WordList &entries) {
         for (const auto &item : entries) {
             const LibraryStreamWriter::Result written = writer.append(*item);
-            if (written == LibraryStreamWriter::Result::Full)
-                return refuseImport(refusal, source, tooLargeMessage());
-            if (written == LibraryStreamWriter::Result::WriteError)
-                return writer.error();
+            full = written == LibraryStreamWriter::Result::Full;
+            if (written != LibraryStreamWriter::Result::Written)
+                return false;
         }
-        if (got == CsvPieces::Result::End)
-            break;
+        return true;
+    });
+    switch (outcome) {
+    case WordListImport::Outcome::Refused:
+        return refuseImport(refusal, "", import.refusal());
+    case WordListImport::Outcome::TooLong:
+        return refuseImport(refusal, source, tooLargeMessage());
+    case WordListImport::Outcome::ReadError:
+        return refuseImport(refusal, source, std::strerror(import.readError()));
+    case WordListImport::Outcome::Stopped:
+        return full ? refuseImport(refusal, source, tooLargeMessage()) : writer.error();
+    case WordListImport::Outcome::Done:
+        break;
     }
+    if (import.report().imported() == 0 && (import.report().skipped() > 0 || !import.hadHeader()))
+        return refuseImport(refusal, source, "no entry could be imported; nothing was written");
     return writer.finish();
+}
+
+// The report of an import, on standard error: one line each.
+void printReport(std::ostream &err, const ImportReport &report, const std::string &source)
+{
+    for (const std::string &line : report.lines(source))
+        err << "bwl: " << line << '\n';
 }
 
 } // namespace
@@ -344,11 +369,12 @@ int exportCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
 
 int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    CommandLine line({kOutput, kName, kCategory, kForce, kPhonetic});
+    CommandLine line({kOutput, kName, kCategory, kForce, kPhonetic, kFormat, kEncoding, kStrict, kReplaceUnstorable});
     int status = Success;
-    LibraryCsv::PhoneticForm form;
+    WordListImport::Options options;
     if (!parseCommand("import", &line, args, out, err, &status)
-        || !applyPhoneticOption("import", line, &form, err, &status))
+        || !applyPhoneticOption("import", line, &options.phonetic, err, &status)
+        || !applyImportOptions(line, &options, err, &status))
         return status;
     const std::string target = line.value("output");
     if (target.empty())
@@ -371,11 +397,22 @@ int importCsv(const std::vector<std::string> &args, std::ostream &out, std::ostr
         int fd;
         ~InputCloser() { close(fd); }
     } closer{input};
+    // A record's text takes at most twice the bytes that it stores (a doubled quote).
+    options.maxHeld = 2 * size_t(CWordLib::kMaxStreamLength) + 16;
+    WordListImport import([input](char *data, size_t size) { return long(read(input, data, size)); }, source,
+                          options);
     ImportRefusal refusal;
-    const int error = output->write([&](int fd) { return importPieces(input, source, form, fd, library, &refusal); });
-    if (error == kRefused)
-        return Diagnostics::error(err, refusal.where, refusal.message);
-    return error == 0 ? Success : Diagnostics::error(err, output->path(), std::strerror(error));
+    const int error = output->write([&](int fd) { return importPieces(import, source, fd, library, &refusal); });
+    if (error == kRefused) {
+        if (!options.strict && import.report().skipped() > 0)
+            printReport(err, import.report(), source);
+        return refusal.where.empty() ? (err << "bwl: " << refusal.message << '\n', Failure)
+                                     : Diagnostics::error(err, refusal.where, refusal.message);
+    }
+    if (error != 0)
+        return Diagnostics::error(err, output->path(), std::strerror(error));
+    printReport(err, import.report(), source);
+    return Success;
 }
 
 int newLibrary(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)

@@ -16,7 +16,7 @@ Reads and writes Lexicarium word libraries (.bwl files).
 Commands:
   info FILE                    show a library's header and count its entries
   export FILE [-o OUT.csv]     write a library's entries as CSV
-  import IN.csv -o FILE.bwl    make a new library from a CSV file
+  import IN -o FILE.bwl        make a new library from a CSV, TSV or word list
   new FILE                     make an empty library
   help [COMMAND]               show this help, or a command's
 
@@ -88,39 +88,62 @@ Options:
   -h, --help              show this help
 )";
 
-constexpr const char *kImport = R"(Usage: bwl import IN.csv -o FILE.bwl [--name NAME] [--category CATEGORY] [--force]
+constexpr const char *kImport = R"(Usage: bwl import IN -o FILE.bwl [--name NAME] [--category CATEGORY] [--force]
+                  [--format FORMAT] [--encoding ENCODING] [--phonetic FORM]
+                  [--strict] [--replace-unstorable]
 
 Makes a new library FILE.bwl, with the header of a new library, from the
-entries of IN.csv.
+entries of the word list IN.
 
-IN.csv is UTF-8 (a byte order mark is allowed) with lines ended by LF or CRLF
-and RFC 4180 quoting; blank lines at its end are ignored. Its first row must
-be exactly
-"word,phonetic,meaning,lesson"; every other row is one entry:
+IN is CSV (RFC 4180 quoting), TSV (tab-separated, as spreadsheets copy) or a
+plain list of lines (the word, then optionally a tab or a comma and the
+meaning). The extension (.csv, .tsv) or else the first lines tell which;
+--format csv|tsv|lines says it outright. Lines end with LF or CRLF; blank
+lines are skipped. A line break inside a quoted field is kept as it is.
+
+The encoding is UTF-8 (with or without a byte order mark), UTF-16 with a byte
+order mark, or GBK (read as GB18030): text that is valid UTF-8 is taken as
+UTF-8, anything else as GBK. --encoding utf-8|utf-16|gbk|gb18030 says it
+outright. The report names the encoding used.
+
+The first row may name the columns, in any order and case, in English or in
+Chinese: word/单词, phonetic/音标, meaning/词义/释义, lesson/课号/课 (and a
+few more). Without such a row the order is word, phonetic, meaning, lesson.
   word      required; text that GBK can encode
   phonetic  the transcription in the form --phonetic names (see below)
   meaning   text that GBK can encode
   lesson    empty (lesson 0) or a decimal number from 0 to 65535
-A line break inside a quoted field is kept as it is in the file.
 The library format has no escaping: no text may contain "$", and a few lesson
 numbers (9216 to 9471, for one) cannot be stored.
 
-The whole of IN.csv is checked before anything is written; the first problem
-is reported as IN.csv:LINE:COLUMN, at the character concerned, and FILE.bwl
-is left alone.
+A row that cannot be an entry is left out and the others are imported. A
+report always goes to standard error: the encoding and columns used, how many
+entries came in, each row left out as IN:LINE:COLUMN with what to do about
+it (the first 20 in full, then a count), and the transcriptions written
+otherwise than in the file ("ɛ→e in 310 entries"). With --strict the first
+problem refuses the whole file and FILE.bwl is left alone.
 
-IN.csv may be a pipe, such as /dev/stdin; it is read a piece at a time and the
+Exit status: 0 when the library was written, with rows left out or not;
+1 when no entry could be imported or IN cannot be read; 2 for a wrong
+command line.
+
+IN may be a pipe, such as /dev/stdin; it is read a piece at a time and the
 entries are written as they come, so memory does not grow with the input. A
 device (/dev/zero, a terminal) is refused. An input that holds more than a
 library can (2147483647 bytes of entry data) is refused once it passes that.
+The encoding is guessed from the first mebibyte.
 
 Options:
   -o, --output FILE.bwl    the library to make (required)
       --name NAME          the library's name: at most 40 bytes in GBK
       --category CATEGORY  the library's category: at most 40 bytes in GBK
+      --format FORMAT      csv, tsv or lines (guessed when not given)
+      --encoding ENCODING  utf-8, utf-16, gbk or gb18030 (guessed when not given)
       --phonetic FORM      the phonetic column as codes (the default) or ipa
+      --strict             refuse the whole file at its first problem
+      --replace-unstorable write "?" for each character GBK cannot hold
   -f, --force              replace FILE.bwl if it exists (refused otherwise);
-                           IN.csv itself and a read-only file are never replaced
+                           IN itself and a read-only file are never replaced
   -h, --help               show this help
 )";
 
@@ -140,8 +163,10 @@ Phonetic forms (--phonetic FORM):
   ipa    phonetic symbols, as the program shows them: "ˈwelkəm" is stored as
          "5welkEm". Each symbol gives its code, ⟨HH⟩ (two hex digits) the byte
          HH, and a printable ASCII character itself, so a code may be typed as
-         it is ("5" for ˈ). A character without a code is refused at its line
-         and column.
+         it is ("5" for ˈ), except the capitals the font uses as codes of
+         other symbols (A B C E F I J N Q R T U V W): such a row is reported,
+         never read as æ, ɑ, θ ... A character without a code is reported at
+         its line and column.
 )";
 
 constexpr const char *kSymbolsIntro = R"(

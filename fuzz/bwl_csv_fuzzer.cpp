@@ -1,20 +1,25 @@
 // Every input is tried two ways.
-// As CSV text, it goes through "bwl import" as the command runs it. When the CSV imports,
-// the library must load back as the CSV's entries without complaint, and "bwl export" must
-// write a CSV that imports to the same entries again.
+// As a word list, it goes through "bwl import" as the command runs it, guessing the format
+// and the encoding, and through the importer with each format and encoding forced. When a
+// library is written, it must load back without complaint with as many entries as the report
+// says, every one storable, and "bwl export" must write a CSV that imports to the same
+// entries again.
 // As an entry stream, the model's reader takes entries from it, and the CSV of those entries
 // must parse; when the entries are storable (and, as every saved library, have no empty
 // words), the CSV must import to the very same entries.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/bwlcommands.h"
-#include "cli/csvreader.h"
-#include "cli/librarycsv.h"
+#include "wordlist/csvreader.h"
+#include "wordlist/librarycsv.h"
+#include "wordlist/wordlistimport.h"
 #include "fuzz/fuzzsupport.h"
 #include "model/entrystream.h"
 #include "model/feedback.h"
@@ -72,6 +77,29 @@ std::unique_ptr<CWordLib> loadLibrary(const std::string &path)
     return library;
 }
 
+// The entries of a text through the importer; false when some row was left out or refused.
+bool importText(std::string_view text, WordListImport::Options options, EntryStream::WordList *entries,
+                std::string *problem)
+{
+    size_t at = 0;
+    WordListImport import([&](char *data, size_t size) {
+        const size_t n = std::min(size, text.size() - at);
+        std::memcpy(data, text.data() + at, n);
+        at += n;
+        return long(n);
+    }, "in", options);
+    const WordListImport::Outcome outcome = import.run([&](EntryStream::WordList &piece) {
+        for (auto &item : piece)
+            entries->push_back(std::move(item));
+        return true;
+    });
+    if (import.report().imported() != entries->size())
+        fail("the report counts " + std::to_string(import.report().imported()) + " entries for "
+             + std::to_string(entries->size()));
+    *problem = import.refusal() + import.report().text("in");
+    return outcome == WordListImport::Outcome::Done && import.report().skipped() == 0;
+}
+
 // The CSV that export writes must import to the entries exported.
 void checkExport(const std::string &library, const EntryStream::WordList &entries)
 {
@@ -79,30 +107,52 @@ void checkExport(const std::string &library, const EntryStream::WordList &entrie
     if (exported.status != 0 || !exported.err.empty())
         fail("export of an imported library fails or warns: " + exported.err);
     EntryStream::WordList again;
-    CsvError error;
-    if (!LibraryCsv::read(exported.out, &again, &error))
-        fail("the exported CSV does not import: " + std::to_string(error.at.line) + ":"
-             + std::to_string(error.at.column) + ": " + error.message);
+    std::string problem;
+    WordListImport::Options options;
+    options.strict = true;
+    if (!importText(exported.out, options, &again, &problem))
+        fail("the exported CSV does not import: " + problem);
     expectSameEntries(again, entries, "exported and imported again");
+}
+
+bool savable(const EntryStream::WordList &entries);
+
+// Each format and encoding forced: whatever comes in is storable.
+void checkForcedReadings(std::string_view text)
+{
+    using Format = WordListFormat::Format;
+    using Encoding = TextEncoding::Encoding;
+    for (const Format format : {Format::Csv, Format::Tsv, Format::Lines}) {
+        for (const Encoding encoding : {Encoding::Utf8, Encoding::Utf16LittleEndian, Encoding::Gbk}) {
+            WordListImport::Options options;
+            options.format = format;
+            options.encoding = encoding;
+            options.phonetic = encoding == Encoding::Gbk ? EntryText::PhoneticForm::Symbols : EntryText::PhoneticForm::Codes;
+            EntryStream::WordList entries;
+            std::string problem;
+            importText(text, options, &entries, &problem);
+            if (!savable(entries))
+                fail("an imported entry cannot be saved");
+        }
+    }
 }
 
 void checkImport(const uint8_t *data, size_t size)
 {
     static const FuzzSupport::ScratchFile csv("bwl_csv_in");
     static const FuzzSupport::ScratchFile library("bwl_csv_out");
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
     csv.write(data, size);
+    checkForcedReadings(text);
     const Command imported = run(Bwl::importCsv, {csv.path(), "-o", library.path(), "--force"});
     EntryStream::WordList parsed;
-    CsvError error;
-    const bool parses = LibraryCsv::read(
-        std::string_view(reinterpret_cast<const char *>(data), size), &parsed, &error);
-    if (!parses) {
-        if (imported.status == 0)
-            fail("import succeeds on a CSV that does not parse");
+    std::string problem;
+    importText(text, {}, &parsed, &problem);
+    if (imported.status != 0) {
+        if (!parsed.empty())
+            fail("import writes nothing although entries could be imported: " + imported.err);
         return;
     }
-    if (imported.status != 0)
-        fail("a CSV that parses does not import: " + imported.err);
     expectSameEntries(loadLibrary(library.path())->entries(), parsed, "imported and loaded");
     checkExport(library.path(), parsed);
 }
@@ -145,10 +195,11 @@ void checkStreamExport(const uint8_t *data, size_t size)
     if (!warnings.empty() || !savable(entries))
         return;
     EntryStream::WordList imported;
-    CsvError error;
-    if (!LibraryCsv::read(csv, &imported, &error))
-        fail("the export of storable entries does not import: " + std::to_string(error.at.line)
-             + ":" + std::to_string(error.at.column) + ": " + error.message);
+    std::string problem;
+    WordListImport::Options options;
+    options.strict = true;
+    if (!importText(csv, options, &imported, &problem))
+        fail("the export of storable entries does not import: " + problem);
     expectSameEntries(imported, entries, "stream exported and imported");
 }
 

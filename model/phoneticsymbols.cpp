@@ -227,6 +227,31 @@ std::string showTypedCodes(std::string_view symbols)
     return out;
 }
 
+std::string aliasTarget(char32_t character)
+{
+    for (const Alias &alias : kAliases) {
+        if (alias.symbol == character)
+            return toSymbols(alias.codes);
+    }
+    return {};
+}
+
+char32_t fontLetterSymbol(char32_t character)
+{
+    if (character < 'A' || character > 'Z')
+        return 0;
+    for (const CodeSymbol &cs : kCodes) {
+        if (char32_t(cs.code) == character)
+            return cs.symbol;
+    }
+    return 0;
+}
+
+std::u32string codePoints(std::string_view text)
+{
+    return decode(text);
+}
+
 std::string describe(char32_t character)
 {
     std::string out;

@@ -41,6 +41,17 @@ bool edit(std::string_view oldCodes, std::string_view symbols, std::string *code
 // one symbol for one character; a byte shown as ⟨HH⟩ stays as it is.
 std::string showTypedCodes(std::string_view symbols);
 
+// For a symbol that dictionaries write for a sound the font writes otherwise ("ɛ", "ʤ"),
+// the symbols its codes show as ("e", "dʒ"); empty for any other character.
+std::string aliasTarget(char32_t character);
+
+// A capital letter that the font uses as the code of another symbol ('A' for æ, 'W' for θ):
+// in a text of symbols it stands for nothing but a slip. The symbol it stands for, or 0.
+char32_t fontLetterSymbol(char32_t character);
+
+// The code points of UTF-8 text; a byte that is not UTF-8 becomes U+FFFD.
+std::u32string codePoints(std::string_view text);
+
 // The character as people name it: "ʘ (U+0298)".
 std::string describe(char32_t character);
 

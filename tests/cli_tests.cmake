@@ -22,3 +22,10 @@ gtest_discover_tests(bwl_tests DISCOVERY_TIMEOUT 60)
 # The tool runs where only Qt Core is installed.
 add_test(NAME BwlProgram.NeedsNoQtLibraryButCore
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:bwl> -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/qtlibraries.cmake)
+
+# The word-list importer that bwl and the window share.
+add_executable(wordlist_tests wordlist/wordlistimport_test.cpp)
+target_link_libraries(wordlist_tests PRIVATE lexicarium_wordlist GTest::gtest GTest::gtest_main)
+target_include_directories(wordlist_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(wordlist_tests PRIVATE WORDLIST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/wordlist/fixtures")
+gtest_discover_tests(wordlist_tests DISCOVERY_TIMEOUT 60)

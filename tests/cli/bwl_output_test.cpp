@@ -67,17 +67,20 @@ TEST_P(BwlWrite, WritesIntoAFifoWhatItWritesIntoAFile)
     const Result toFifo = run(fifo);
     reader.join();
     EXPECT_EQ(toFifo.status, 0);
-    EXPECT_EQ(toFifo.err, "");
+    EXPECT_EQ(toFifo.err, toFile.err);   // nothing, or the same report of an import
     EXPECT_EQ(received, expected);
     EXPECT_EQ(folderSnapshot(dir.path()), before);
 }
 
 TEST_P(BwlWrite, WritesIntoADeviceWithoutComplaint)
 {
+    const Result toFile = run(dir.file("reference"));
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    std::filesystem::remove(dir.file("reference"));
     const auto before = folderSnapshot(dir.path());
     const Result result = run("/dev/null");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, toFile.err);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(folderSnapshot(dir.path()), before);
 }

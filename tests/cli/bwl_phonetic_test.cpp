@@ -85,7 +85,7 @@ TEST_P(BwlIpaImport, StoresTheCodesOfTheSymbols)
     writeBytes(dir.file("in.csv"), kHeader + "w," + c.field + ",,1\n");
     const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("new.bwl"), "--phonetic", "ipa"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.err.find(": 1 entry imported\n"), std::string::npos) << result.err;
     const std::vector<Entry> expected = {{"w", c.codes, "", 1}};
     EXPECT_EQ(loadEntries(dir.file("new.bwl")), expected);
 }
@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BwlIpaImport,
     testing::Values(SymbolsCase{"Teacher", "ˈtiːtʃə", "5ti:tFE"},
                     SymbolsCase{"DictionarySymbols", "ɡɒɛʤʧ", "gCedVtF"},
-                    SymbolsCase{"CodesTypedAsTheyAre", "5welkEm", "5welkEm"},
+                    SymbolsCase{"CodesTypedAsTheyAre", "5welk:m", "5welk:m"},
+                    SymbolsCase{"CapitalsThatAreNoCodeStayThemselves", "ˈDoG", "5DoG"},
                     SymbolsCase{"ShownBytes", "⟨0D⟩⟨80⟩", "\r\x80"}),
     [](const testing::TestParamInfo<SymbolsCase> &info) { return info.param.name; });
 
@@ -120,9 +121,11 @@ TEST_P(BwlIpaRefusal, NamesTheCharacterAtItsLineAndColumnAndWritesNothing)
     TempDir dir;
     const std::string source = dir.file("in.csv");
     writeBytes(source, kHeader + "ok,ˈəʊ,,1\n" + c.record);
-    const Result result = bwl({"import", source, "-o", dir.file("new.bwl"), "--phonetic", "ipa"});
+    const Result result = bwl({"import", source, "-o", dir.file("new.bwl"), "--phonetic", "ipa", "--strict",
+                               "--encoding", "utf-8"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "bwl: " + source + ":" + c.line + "\n");
+    EXPECT_EQ(lineCount(result.err), 1u) << result.err;
+    EXPECT_EQ(result.err.rfind("bwl: " + source + ":" + c.line, 0), 0u) << result.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("new.bwl")));
 }
 
@@ -130,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BwlIpaRefusal,
     testing::Values(
         RefusalCase{"SymbolWithoutCode", "a,ʘk,,1\n", "3:3: phonetic: ʘ (U+0298) has no code in the phonetic font"},
+        RefusalCase{"ACapitalThatIsAFontCode", "welly,ˈWeli,,1\n",
+                    "3:8: phonetic: capital \"W\" is the phonetic font's code for θ (U+03B8), not a phonetic symbol"},
         RefusalCase{"AfterSymbols", "a,ˈwelkəmʘ,,1\n", "3:10: phonetic: ʘ (U+0298) has no code in the phonetic font"},
         RefusalCase{"AfterAShownByte", "a,⟨E6⟩ʉ,,1\n", "3:7: phonetic: ʉ (U+0289) has no code in the phonetic font"},
         RefusalCase{"AfterADoubledQuote", "a,\"\"\"ɐ\",,1\n", "3:6: phonetic: ɐ (U+0250) has no code in the phonetic font"},
@@ -178,7 +183,7 @@ TEST(BwlPhoneticCodes, RefuseSymbolsBeyondTheFontCodes)
     writeBytes(source, kHeader + "a,ˈwelkəm,,1\n");
     const Result result = bwl({"import", source, "-o", dir.file("new.bwl"), "--phonetic", "codes"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err.rfind("bwl: " + source + ":2:3: phonetic: \"ˈ\" (U+02C8) is not a code", 0), 0u)
+    EXPECT_NE(result.err.find("bwl: " + source + ":2:3: phonetic: \"ˈ\" (U+02C8) is not a code"), std::string::npos)
         << result.err;
 }
 

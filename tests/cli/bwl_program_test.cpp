@@ -106,7 +106,8 @@ TEST(BwlProgramOutput, WritesThroughDevStdoutIntoAPipe)
 
     const ChildResult library = runChild(bwlCommand({"import", dir.file("ok.csv"), "-o", "/dev/stdout"}));
     EXPECT_EQ(library.exitStatus, 0) << library.err;
-    EXPECT_EQ(library.err, "");
+    EXPECT_EQ(library.err, "bwl: " + dir.file("ok.csv") + ": read as UTF-8, CSV: columns word, phonetic, meaning, lesson\n"
+                           "bwl: " + dir.file("ok.csv") + ": 1 entry imported\n");
     EXPECT_EQ(library.out, readBytes(dir.file("ref.bwl")));
     EXPECT_EQ(folderSnapshot(dir.path()), before);
 }

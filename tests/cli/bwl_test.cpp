@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "cli/librarycsv.h"
+#include "wordlist/librarycsv.h"
 #include "cli/support/bwlfixture.h"
 #include "model/worditem.h"
 
@@ -69,7 +69,8 @@ TEST(BwlImport, KeepsQuotesCommasLineBreaksAndChineseByteForByte)
     const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("new.bwl"),
                                "--name", "你好", "--category=一"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, "bwl: " + dir.file("in.csv") + ": read as UTF-8, CSV: columns word, phonetic, meaning, lesson\n"
+                          "bwl: " + dir.file("in.csv") + ": 3 entries imported\n");
 
     CWordLibFileHeader header;
     const std::vector<Entry> expected = {{"a, b", "", kApple + ", \"red\"", 7},
@@ -110,10 +111,63 @@ TEST(BwlImport, IgnoresBlankLinesAtTheEndOfTheFile)
         writeBytes(dir.file("in.csv"), "word,phonetic,meaning,lesson\na,,,1\nb,,\"x\n\",2" + ending);
         const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("new.bwl")});
         ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(result.err, "");
+        EXPECT_NE(result.err.find(": 2 entries imported\n"), std::string::npos) << result.err;
         const std::vector<Entry> expected = {{"a", "", "", 1}, {"b", "", "x\n", 2}};
         EXPECT_EQ(loadEntries(dir.file("new.bwl")), expected);
     }
+}
+
+// Without --strict the rows that can be entries come in, and the report on standard error names
+// each row left out; the exit status says a library was written.
+TEST(BwlImport, ImportsTheGoodRowsAndReportsTheOthers)
+{
+    TempDir dir;
+    const std::string source = dir.file("list.csv");
+    writeBytes(source, "Word,Phonetic,Meaning,Lesson\nbed,bɛd,床,1\nx,,𡥧,2\naah,Aah,,3\nok,,,4\n");
+    const Result result = bwl({"import", source, "-o", dir.file("new.bwl"), "--phonetic", "ipa"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "bwl: " + source + ": read as UTF-8, CSV: columns word, phonetic, meaning, lesson\n"
+              "bwl: " + source + ": 2 entries imported, 2 rows left out\n"
+              "bwl: " + source + ":3:4: meaning: \"𡥧\" (U+21967) cannot be stored in GBK; this character has no GBK "
+              "form; change it, or let such characters become \"?\"\n"
+              "bwl: " + source + ":4:5: phonetic: capital \"A\" is the phonetic font's code for æ (U+00E6), not a "
+              "phonetic symbol; write the symbol meant, or import the transcriptions as codes\n"
+              "bwl: " + source + ": transcriptions normalised: ɛ→e in 1 entry\n");
+    const std::vector<Entry> expected = {{"bed", "bed", "\xB4\xB2", 1}, {"ok", "", "", 4}};
+    EXPECT_EQ(loadEntries(dir.file("new.bwl")), expected);
+}
+
+// Status 1 and no file when no entry could come in; 2 for options that name nothing.
+TEST(BwlImport, WritesNothingWhenNothingCanBeImported)
+{
+    TempDir dir;
+    for (const std::string text : {"", "\n\r\n", "x,,,abc\n,,y,1\n"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        writeBytes(dir.file("in.csv"), text);
+        const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("new.bwl")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("bwl: " + dir.file("in.csv") + ": no entry could be imported; nothing was written\n"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("new.bwl")));
+    }
+    for (const std::vector<std::string> &options : {std::vector<std::string>{"--format", "xls"},
+                                                   std::vector<std::string>{"--encoding", "latin1"}}) {
+        std::vector<std::string> args = {"import", dir.file("in.csv"), "-o", dir.file("new.bwl")};
+        args.insert(args.end(), options.begin(), options.end());
+        EXPECT_EQ(bwl(args).status, 2);
+    }
+}
+
+// A header alone, as the export of an empty library writes it, makes an empty library.
+TEST(BwlImport, AHeaderAloneMakesAnEmptyLibrary)
+{
+    TempDir dir;
+    writeBytes(dir.file("in.csv"), "word,phonetic,meaning,lesson\n");
+    const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("new.bwl")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(loadEntries(dir.file("new.bwl")).empty());
 }
 
 struct CsvErrorCase
@@ -141,7 +195,7 @@ TEST_P(BwlImportError, NamesThePlaceAndWritesNothing)
     const std::string target = dir.file("words.bwl");
     writeBytes(source, c.csv);
 
-    const Result result = bwl({"import", source, "-o", target});
+    const Result result = bwl({"import", source, "-o", target, "--strict", "--encoding", "utf-8"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(lineCount(result.err), 1u) << result.err;
     EXPECT_EQ(result.err.rfind("bwl: " + source + ":" + c.place + ": ", 0), 0u) << result.err;
@@ -169,9 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvErrorCase{"UnterminatedQuote", kHeader + "a,,b,1\nc,,\"open\nd,,e,2\n", "3:4", "no closing quote"},
         CsvErrorCase{"QuoteInPlainField", kHeader + "a,b\"c,d,1\n", "2:4", "quote"},
         CsvErrorCase{"TextAfterClosingQuote", kHeader + "a,\"b\"c,d,1\n", "2:6", "closing quote"},
-        CsvErrorCase{"TooFewFields", kHeader + "a,b,c\n", "2:6", "3 fields, expected 4"},
-        CsvErrorCase{"TooManyFields", kHeader + "a,b,c,1,e\n", "2:9", "5 fields, expected 4"},
-        CsvErrorCase{"BlankLine", kHeader + "a,,,1\n\nb,,,2\n", "3:1", "1 fields, expected 4"},
+        CsvErrorCase{"TooManyFields", kHeader + "a,b,c,1,e\n", "2:9", "5 fields, expected at most 4"},
         CsvErrorCase{"DollarInMeaning", kHeader + "a,,price $5,1\n", "2:10", "meaning: \"$\""},
         CsvErrorCase{"DollarInWord", kHeader + "$a,,,1\n", "2:1", "word: \"$\""},
         CsvErrorCase{"EmojiInMeaning", kHeader + "a,,\"ok 😀\",1\n", "2:8",
@@ -191,18 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         CsvErrorCase{"InvalidUtf8", kHeader + "a,,b\xFF,1\n", "2:5", "meaning: not valid UTF-8"},
         CsvErrorCase{"Utf8CutShortAtTheEndOfAField", kHeader + "a,,b\xE4\xB8,1\n", "2:5",
                      "meaning: not valid UTF-8"},
-        CsvErrorCase{"Utf16LittleEndian", utf16(kHeader + "a,,,1\r\n", false, true), "1:1",
-                     "the file looks like UTF-16; save it as UTF-8"},
-        CsvErrorCase{"Utf16BigEndian", utf16(kHeader + "a,,,1\r\n", true, true), "1:1",
-                     "the file looks like UTF-16; save it as UTF-8"},
         CsvErrorCase{"Utf16WithoutByteOrderMark", utf16(kHeader + "a,,,1\n", false, false), "1:1",
                      "the file looks like UTF-16; save it as UTF-8"},
-        CsvErrorCase{"EmptyWord", kHeader + "a,,,1\n,,b,2\n", "3:1", "word: empty"},
-        CsvErrorCase{"EmptyFile", "", "1:1", "no header row"},
-        CsvErrorCase{"OnlyBlankLines", "\n\r\n", "1:1", "no header row"},
-        CsvErrorCase{"WrongHeader", "word,meaning,phonetic,lesson\na,,,1\n", "1:6", "header row"},
-        CsvErrorCase{"HeaderWithoutLesson", "word,phonetic,meaning\n", "1:22", "header row"},
-        CsvErrorCase{"NoHeader", "apple,,苹果,1\n", "1:1", "header row"}),
+        CsvErrorCase{"EmptyWord", kHeader + "a,,,1\n,,b,2\n", "3:1", "word: empty"}),
     [](const testing::TestParamInfo<CsvErrorCase> &info) { return info.param.name; });
 
 struct FileErrorCase
@@ -587,12 +630,14 @@ TEST(BwlProgram, ShowsHelpAndFailsWithOneLine)
 
 namespace {
 
-// Import reads its input a piece at a time: whatever falls on a piece's edge, the result is
-// what reading the whole text at once gives, the place of a problem included.
+// Import reads its input a piece at a time: whatever falls on a piece's edge, the entries and
+// the place of a problem are those of the whole text.
 struct PiecesCase
 {
     const char *name;
-    std::string tail;   // after more than a piece of good records
+    std::string tail;               // after more than a piece of good records
+    std::vector<Entry> tailEntries;
+    std::string problem;            // ":COLUMN: message" on the tail's first line, or empty
 };
 
 void PrintTo(const PiecesCase &c, std::ostream *os)
@@ -607,39 +652,38 @@ class BwlImportPieces : public testing::TestWithParam<PiecesCase>
 TEST_P(BwlImportPieces, ReadsAsTheWholeTextDoes)
 {
     std::string csv = "word,phonetic,meaning,lesson\r\n";
-    for (int i = 0; csv.size() < 3'000'000; ++i)
-        csv += "w" + std::to_string(i) + (i % 7 == 0 ? ",,\"two\nlines\",2\r\n" : ",,,1\n");
+    std::vector<Entry> expected;
+    for (int i = 0; csv.size() < 3'000'000; ++i) {
+        const std::string word = "w" + std::to_string(i);
+        csv += word + (i % 7 == 0 ? ",,\"two\nlines\",2\r\n" : ",,,1\n");
+        expected.emplace_back(word, "", i % 7 == 0 ? "two\nlines" : "", i % 7 == 0 ? 2 : 1);
+    }
+    const int tailLine = int(std::count(csv.begin(), csv.end(), '\n')) + 1;
     csv += GetParam().tail;
+    expected.insert(expected.end(), GetParam().tailEntries.begin(), GetParam().tailEntries.end());
     TempDir dir;
     writeBytes(dir.file("in.csv"), csv);
 
-    EntryStream::WordList whole;
-    CsvError problem;
-    const bool readable = LibraryCsv::read(csv, &whole, &problem);
     const Result result = bwl({"import", dir.file("in.csv"), "-o", dir.file("out.bwl")});
-    if (!readable) {
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "bwl: " + dir.file("in.csv") + ":" + std::to_string(problem.at.line) + ":"
-                                  + std::to_string(problem.at.column) + ": " + problem.message + "\n");
-        return;
-    }
     ASSERT_EQ(result.status, 0) << result.err;
-    // Byte for byte the file that saving the whole text's entries makes.
-    CWordLib library;
-    library.Reset();
-    LibraryBuilder(library).add(std::move(whole));
-    library.SetPathName(dir.file("whole.bwl"));
-    ASSERT_GT(library.Save(), 0);
-    EXPECT_TRUE(readBytes(dir.file("out.bwl")) == readBytes(dir.file("whole.bwl")));
+    EXPECT_TRUE(loadEntries(dir.file("out.bwl")) == expected);
+    if (!GetParam().problem.empty()) {
+        const std::string line = "bwl: " + dir.file("in.csv") + ":" + std::to_string(tailLine) + GetParam().problem;
+        EXPECT_NE(result.err.find(line), std::string::npos) << result.err;
+    } else {
+        EXPECT_EQ(result.err.find("left out"), std::string::npos) << result.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BwlImportPieces,
-    testing::Values(PiecesCase{"GoodToTheEnd", "last,,,3\n"},
-                    PiecesCase{"BlankLinesAtTheEnd", "last,,,3\n\r\n\n"},
-                    PiecesCase{"ABlankLineInTheMiddle", "\nlast,,,3\n"},
-                    PiecesCase{"ABadLessonFarIn", "x,,,abc\n"},
-                    PiecesCase{"AQuoteLeftOpen", "x,,\"open\n"}),
+    testing::Values(PiecesCase{"GoodToTheEnd", "last,,,3\n", {{"last", "", "", 3}}, ""},
+                    PiecesCase{"BlankLinesAtTheEnd", "last,,,3\n\r\n\n", {{"last", "", "", 3}}, ""},
+                    PiecesCase{"ABlankLineInTheMiddle", "\nlast,,,3\n", {{"last", "", "", 3}}, ""},
+                    PiecesCase{"ABadLessonFarIn", "x,,,abc\ny,,,4\n", {{"y", "", "", 4}},
+                               ":5: lesson: \"abc\" is not a number"},
+                    PiecesCase{"AQuoteLeftOpen", "x,,\"open\ny,,,4\n", {{"y", "", "", 4}},
+                               ":4: quoted field has no closing quote"}),
     [](const testing::TestParamInfo<PiecesCase> &info) { return info.param.name; });
 
 } // namespace

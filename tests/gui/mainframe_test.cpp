@@ -195,6 +195,7 @@ TEST_F(MainFrameTest, MenusHoldEveryItemInOrder)
     ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menuDump(menus[0]->menu()),
               QStringLiteral("新建(&N)\tCtrl+N|打开(&O)...\tCtrl+O|保存(&S)\tCtrl+S|另存为(&A)...|-|"
+                             "导入单词(&I)...|导出单词(&E)...|-|"
                              "打印(&P)...\tCtrl+P|打印预览(&V)|打印设置(&R)...|页面设置...|-|退出(&X)|-|最近文件"));
     EXPECT_EQ(menuDump(menus[1]->menu()),
               QStringLiteral("撤销(&U)\tCtrl+Z|重做(&R)\tCtrl+Y|-|剪切单词(&T)\tCtrl+X|复制单词(&C)\tCtrl+C|粘贴单词(&P)\tCtrl+V|"

@@ -70,7 +70,7 @@ protected:
             } else if (verb == "replace") {
                 CWordItem values;
                 values.SetItem(rest, "r", "r", 1);
-                SendMessage(view, WM_FINDWORD_REPLACE, nullptr, &values);
+                SendMessage<WM_FINDWORD_REPLACE>(view, std::as_const(values));
             } else if (!verb.empty()) {
                 ADD_FAILURE() << "unknown step " << verb;
             }

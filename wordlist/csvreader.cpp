@@ -1,4 +1,4 @@
-#include "cli/csvreader.h"
+#include "wordlist/csvreader.h"
 
 namespace {
 
@@ -44,12 +44,15 @@ bool CsvReader::looksLikeUtf16(std::string_view data)
     return data.size() >= 2 && (data[0] == '\0' || data[1] == '\0');
 }
 
-CsvReader::CsvReader(std::string_view data, bool atStart) : m_data(data)
+CsvReader::CsvReader(std::string_view data, bool atStart, char delimiter)
+    : m_data(data), m_delimiter(delimiter)
 {
     if (!atStart)
         return;
-    if (looksLikeUtf16(m_data))
+    if (looksLikeUtf16(m_data)) {
+        m_refusedWhole = true;
         fail({}, "the file looks like UTF-16; save it as UTF-8");
+    }
     else if (m_data.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         m_pos = kByteOrderMark.size();
 }
@@ -91,6 +94,8 @@ bool CsvReader::next(CsvRecord *record)
 {
     if (m_failed || atEnd() || onlyBlankLinesLeft())
         return false;
+    m_recordStart = m_pos;
+    m_recordAt = m_here;
     record->fields.clear();
     for (;;) {
         CsvField field;
@@ -104,7 +109,7 @@ bool CsvReader::next(CsvRecord *record)
         record->end = m_here;
         if (atEnd())
             return true;
-        if (peek() != ',')
+        if (peek() != m_delimiter)
             break;
         advance();
     }
@@ -122,7 +127,7 @@ bool CsvReader::readPlain(std::string *text)
     size_t end = start;
     for (; end < m_data.size(); ++end) {
         const char c = m_data[end];
-        if (c == ',' || c == '\n' || c == '"' || c == '\r')
+        if (c == m_delimiter || c == '\n' || c == '"' || c == '\r')
             break;
     }
     for (size_t i = start; i < end; ++i)
@@ -151,7 +156,22 @@ bool CsvReader::readQuoted(std::string *text)
         text->push_back(peek());
         advance();
     }
-    if (!atEnd() && peek() != ',' && !atLineEnd())
+    if (!atEnd() && peek() != m_delimiter && !atLineEnd())
         return fail(m_here, "text after the closing quote of a field");
     return true;
+}
+
+bool CsvReader::recover()
+{
+    if (!m_failed || m_refusedWhole)
+        return false;
+    m_failed = false;
+    const size_t lineEnd = m_data.find('\n', m_recordStart);
+    if (lineEnd == std::string_view::npos) {
+        m_pos = m_data.size();
+        return false;
+    }
+    m_pos = lineEnd + 1;
+    m_here = {m_recordAt.line + 1, 1};
+    return !atEnd();
 }

@@ -1,9 +1,8 @@
-#include "cli/csvpieces.h"
+#include "wordlist/csvpieces.h"
 
 #include <cerrno>
-#include <unistd.h>
 
-#include "cli/csvreader.h"
+#include "wordlist/csvreader.h"
 
 namespace {
 
@@ -16,14 +15,14 @@ bool isLineEnd(char c)
 
 } // namespace
 
-CsvPieces::CsvPieces(int fd, size_t maxHeld) : m_fd(fd), m_maxHeld(maxHeld) {}
+CsvPieces::CsvPieces(Read read, size_t maxHeld) : m_read(std::move(read)), m_maxHeld(maxHeld) {}
 
 void CsvPieces::readMore()
 {
     const size_t had = m_buffer.size();
     m_buffer.resize(had + kReadSize);
     for (;;) {
-        const ssize_t n = read(m_fd, m_buffer.data() + had, kReadSize);
+        const long n = m_read(m_buffer.data() + had, kReadSize);
         if (n < 0 && errno == EINTR)
             continue;
         m_buffer.resize(had + size_t(n > 0 ? n : 0));
@@ -42,7 +41,7 @@ size_t CsvPieces::findCut(size_t *linesInPiece)
     for (; m_scanned + 1 < m_buffer.size(); ++m_scanned) {
         const size_t at = m_scanned;
         const char c = m_buffer[at];
-        if (c == '"')
+        if (c == '"' && m_bQuotesMatter)
             m_bInQuotes = !m_bInQuotes;
         if (c != '\n')
             continue;

@@ -1,4 +1,4 @@
-#include "cli/entrytext.h"
+#include "wordlist/entrytext.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,7 +111,7 @@ bool findCharacterNotInGbk(const QString &text, TextProblem *problem)
     for (const char32_t c : text.toUcs4()) {
         std::string ignored;
         if (!TextCodec::toGbk(QStringView(QChar::fromUcs4(c)).toString(), &ignored)) {
-            *problem = {describe(c) + " cannot be stored in GBK", offset};
+            *problem = {describe(c) + " cannot be stored in GBK", offset, c};
             return true;
         }
         offset += utf8Length(c);
@@ -151,6 +151,29 @@ bool utf8ToGbk(std::string_view utf8, std::string *gbk, TextProblem *problem)
     return true;
 }
 
+bool utf8ToGbkReplacing(std::string_view utf8, std::string *gbk, size_t *replaced, TextProblem *problem)
+{
+    *replaced = 0;
+    if (GbkTable::encodeUtf8(utf8, gbk))
+        return true;
+    QString text;
+    if (!decodeUtf8(utf8, &text))
+        return invalidUtf8(utf8, text, problem);
+    if (TextCodec::toGbk(text, gbk))
+        return true;
+    std::string out;
+    for (const char32_t c : text.toUcs4()) {
+        std::string bytes;
+        if (!TextCodec::toGbk(QStringView(QChar::fromUcs4(c)).toString(), &bytes)) {
+            bytes = "?";
+            ++*replaced;
+        }
+        out += bytes;
+    }
+    *gbk = std::move(out);
+    return true;
+}
+
 bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem)
 {
     // ASCII is its own codes, and most transcriptions are nothing else.
@@ -164,7 +187,7 @@ bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem
     size_t offset = 0;
     for (const char32_t c : text.toUcs4()) {
         if (c > 0xFF) {
-            *problem = {describe(c) + " is not a code of the phonetic font (U+0000 to U+00FF)", offset};
+            *problem = {describe(c) + " is not a code of the phonetic font (U+0000 to U+00FF)", offset, c};
             return false;
         }
         offset += utf8Length(c);
@@ -188,7 +211,7 @@ bool symbolsToCodes(std::string_view utf8, std::string *codes, TextProblem *prob
     if (PhoneticSymbols::toCodes(utf8, codes, &refusal))
         return true;
     *problem = {describeSymbol(refusal.character) + " has no code in the phonetic font",
-                byteOffsetOfCharacter(utf8, refusal.offset)};
+                byteOffsetOfCharacter(utf8, refusal.offset), refusal.character};
     return false;
 }
 

@@ -25,9 +25,12 @@ struct TextProblem
 {
     std::string message;
     size_t offset = 0;
+    char32_t character = 0;   // the character it is about; 0 for bytes that are not UTF-8
 };
 
 bool utf8ToGbk(std::string_view utf8, std::string *gbk, TextProblem *problem);
+// The same, with "?" for each character GBK has no form for; *replaced counts them.
+bool utf8ToGbkReplacing(std::string_view utf8, std::string *gbk, size_t *replaced, TextProblem *problem);
 bool utf8ToCodes(std::string_view utf8, std::string *codes, TextProblem *problem);
 bool symbolsToCodes(std::string_view utf8, std::string *codes, TextProblem *problem);
 bool utf8ToPhonetic(std::string_view utf8, PhoneticForm form, std::string *codes, TextProblem *problem);
