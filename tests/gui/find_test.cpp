@@ -366,6 +366,15 @@ TEST_F(FindTest, ReplaceAllReportsHowManyAndRefreshesTheGrid)
     EXPECT_EQ(groupOf(QStringLiteral("bird")), QStringLiteral("B"));
     EXPECT_EQ(groupOf(QStringLiteral("cat")), QString());
 
+    // The whole replacement is one step of the history.
+    frame()->updateCommands();
+    EXPECT_EQ(frame()->commands()->action(ID_EDIT_UNDO)->text(), QStringLiteral("撤销全部替换(&U)\tCtrl+Z"));
+    command(ID_EDIT_UNDO);
+    EXPECT_EQ(fields(), "cat/a cat dog/Cat food");
+    EXPECT_FALSE(doc()->IsModified());
+    command(ID_EDIT_REDO);
+    EXPECT_EQ(fields(), "bird/a bird dog/bird food");
+
     boxes.texts.clear();
     doc()->SetModifiedFlag(false);
     QTest::mouseClick(dlg->replaceAllButton(), Qt::LeftButton);
