@@ -28,4 +28,9 @@ inline QString textNotGbk(const QString &field)
     return QStringLiteral("%1中有 GBK 编码无法表示的字符，不能保存到词库中。").arg(field);
 }
 
+inline QString printedTextNotGbk(const QString &field)
+{
+    return QStringLiteral("%1中有 GBK 编码无法表示的字符，请改用其他字符。").arg(field);
+}
+
 } // namespace ValidationTexts

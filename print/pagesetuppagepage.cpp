@@ -8,6 +8,7 @@
 
 #include "platform/textcodec.h"
 #include "print/printsettings.h"
+#include "ui/fieldreader.h"
 
 CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
     : QWidget(parent), m_settings(settings), m_editHeader(new QLineEdit), m_editFooter(new QLineEdit)
@@ -76,19 +77,12 @@ void CPageSetupPagePage::putIntoControls()
     m_editFooter->setEnabled(m_settings.m_bPrintFooter);
 }
 
-bool CPageSetupPagePage::readControls(QString *message, QLineEdit **field)
+bool CPageSetupPagePage::readControls(FieldReader &reader)
 {
     std::string header, footer;
-    for (QLineEdit *edit : {m_editHeader, m_editFooter}) {
-        if (!TextCodec::toGbk(edit->text(), edit == m_editHeader ? &header : &footer)) {
-            if (message)
-                *message = QStringLiteral("%1中有 GBK 编码无法表示的字符，请改用其他字符。")
-                               .arg(edit == m_editHeader ? QStringLiteral("页眉") : QStringLiteral("页脚"));
-            if (field)
-                *field = edit;
-            return false;
-        }
-    }
+    if (!reader.printedText(m_editHeader, QStringLiteral("页眉"), &header) ||
+        !reader.printedText(m_editFooter, QStringLiteral("页脚"), &footer))
+        return false;
     for (const Switch &s : switches())
         *s.member = s.box->isChecked();
     m_settings.m_strHeader = std::move(header);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class FieldReader;
 class QLineEdit;
 struct PrintSettings;
 
@@ -20,7 +21,7 @@ public:
     void putIntoControls();
     // The controls into the settings; false, with the message and the edit, for a template
     // that GBK cannot hold.
-    bool readControls(QString *message, QLineEdit **field);
+    bool readControls(FieldReader &reader);
 
     QCheckBox *box(const char *name) const;
     QLineEdit *headerEdit() const { return m_editHeader; }

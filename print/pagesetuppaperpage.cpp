@@ -12,6 +12,7 @@
 #include "print/paperpreview.h"
 #include "print/printsettings.h"
 #include "ui/dialogunits.h"
+#include "ui/fieldreader.h"
 
 namespace {
 
@@ -115,16 +116,11 @@ void CPageSetupPaperPage::showValues()
     m_preview->setMargins(s.m_nLeftMargin, s.m_nRightMargin, s.m_nTopMargin, s.m_nBottomMargin, s.m_nLineSpacing);
 }
 
-bool CPageSetupPaperPage::readControls(QString *message, QLineEdit **field)
+bool CPageSetupPaperPage::readControls(FieldReader &reader)
 {
     for (const Field &f : fields()) {
-        const std::optional<int> value = ValidationTexts::readInteger(f.edit->text(), 0, f.high, message);
-        if (!value) {
-            if (field)
-                *field = f.edit;
+        if (!reader.integer(f.edit, 0, f.high, f.member))
             return false;
-        }
-        *f.member = *value;
     }
     return true;
 }

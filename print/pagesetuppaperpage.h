@@ -4,6 +4,7 @@
 
 class PaperPreview;
 class QLabel;
+class FieldReader;
 class QLineEdit;
 struct PrintSettings;
 
@@ -22,7 +23,7 @@ public:
     void putIntoControls();
     // The edits into the settings, in the order bottom, left, spacing, right, top; at the
     // first field that is not a number in its range, false with the message and the field.
-    bool readControls(QString *message, QLineEdit **field);
+    bool readControls(FieldReader &reader);
 
     QLineEdit *bottomEdit() const { return m_editBottom; }
     QLineEdit *leftEdit() const { return m_editLeft; }

@@ -7,13 +7,13 @@
 #include <QVBoxLayout>
 
 #include "platform/fonts.h"
-#include "platform/messagebox.h"
 #include "platform/normalcursorscope.h"
 #include "print/pagesetupfontpage.h"
 #include "print/pagesetuppagepage.h"
 #include "print/pagesetuppaperpage.h"
 #include "print/printsettings.h"
 #include "ui/dialogunits.h"
+#include "ui/fieldreader.h"
 
 CPageSetupSheet::CPageSetupSheet(QWidget *parent)
     : QDialog(parent), m_paperPage(new CPageSetupPaperPage(m_settings)),
@@ -58,21 +58,17 @@ void CPageSetupSheet::restoreBuiltInSettings()
 
 void CPageSetupSheet::accept()
 {
-    QString message;
-    QLineEdit *field = nullptr;
-    QWidget *page = nullptr;
-    if (!m_paperPage->readControls(&message, &field))
-        page = m_paperPage;
-    else if (!m_pagePage->readControls(&message, &field))
-        page = m_pagePage;
-    if (page) {
-        m_tabs->setCurrentWidget(page);
-        MessageBox::show(this, message, QMessageBox::Ok, QMessageBox::Warning);
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
-        return;
-    }
-    QDialog::accept();
+    // A refused field is shown on its own tab.
+    FieldReader reader(this, [this](QLineEdit *field) {
+        for (QWidget *w = field; w; w = w->parentWidget()) {
+            if (m_tabs->indexOf(w) >= 0) {
+                m_tabs->setCurrentWidget(w);
+                return;
+            }
+        }
+    });
+    if (m_paperPage->readControls(reader) && m_pagePage->readControls(reader))
+        QDialog::accept();
 }
 
 int CPageSetupSheet::run()

@@ -18,6 +18,15 @@ bool FieldReader::text(QLineEdit *edit, const QString &caption, std::string *gbk
     return true;
 }
 
+bool FieldReader::printedText(QLineEdit *edit, const QString &caption, std::string *gbk)
+{
+    std::string bytes;
+    if (!TextCodec::toGbk(edit->text(), &bytes))
+        return refuse(edit, ValidationTexts::printedTextNotGbk(caption));
+    *gbk = std::move(bytes);
+    return true;
+}
+
 bool FieldReader::phonetic(QLineEdit *edit, std::string *codes)
 {
     std::string converted;
@@ -41,6 +50,8 @@ bool FieldReader::integer(QLineEdit *edit, int low, int high, int *value)
 
 bool FieldReader::refuse(QLineEdit *edit, const QString &message)
 {
+    if (m_showField)
+        m_showField(edit);
     MessageBox::show(m_dialog, message);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -13,10 +14,16 @@ class QWidget;
 class FieldReader
 {
 public:
-    explicit FieldReader(QWidget *dialog) : m_dialog(dialog) {}
+    // showField, when given, brings a refused field into view (its tab, say) before the message.
+    explicit FieldReader(QWidget *dialog, std::function<void(QLineEdit *)> showField = {})
+        : m_dialog(dialog), m_showField(std::move(showField))
+    {
+    }
 
     // Text as GBK bytes, the way the library stores it; at most maxBytes of them when given.
     bool text(QLineEdit *edit, const QString &caption, std::string *gbk, int maxBytes = -1);
+    // Text that is printed, never stored in a library, as GBK bytes.
+    bool printedText(QLineEdit *edit, const QString &caption, std::string *gbk);
     // Phonetic symbols as the codes of the phonetic font.
     bool phonetic(QLineEdit *edit, std::string *codes);
     // A whole number within low to high.
@@ -26,4 +33,5 @@ private:
     bool refuse(QLineEdit *edit, const QString &message);
 
     QWidget *m_dialog;
+    std::function<void(QLineEdit *)> m_showField;
 };
