@@ -6,16 +6,14 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "clipboard/entryclipboard.h"
 #include "grid/celledit.h"
-#include "platform/fonts.h"
 #include "platform/messages.h"
 
 CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     : QAbstractScrollArea(parent),
-      m_fontWord(Fonts::pointFont(QString::fromUtf8(Fonts::kWordFace), 100)),
-      m_fontPhonetic(Fonts::pointFont(Fonts::phoneticFamily(), 100)),
-      m_fontText(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 100)),
-      m_pDocument(doc)
+      m_pDocument(doc),
+      m_clipboard(std::make_unique<EntryClipboard>(*this))
 {
     setObjectName(QStringLiteral("wordListView"));
     viewport()->setMouseTracking(true);
@@ -48,8 +46,7 @@ void CLexicariumView::OnInitialUpdate()
     updateScrollSize();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    m_bDragging = false;
-    m_dragSnapshot = QPixmap();
+    m_columnDrag.finish();
     dropCurrentCell();
     sendTotal();
     viewport()->update();
@@ -59,7 +56,7 @@ void CLexicariumView::OnInitialUpdate()
 // The row numbers are drawn in the text font.
 void CLexicariumView::fitRowNumbers()
 {
-    const QFontMetrics metrics(m_fontText);
+    const QFontMetrics metrics(m_painter.textFont());
     int widest = 0;
     for (char digit = '0'; digit <= '9'; ++digit)
         widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
@@ -93,7 +90,7 @@ void CLexicariumView::resizeEvent(QResizeEvent *event)
 
 void CLexicariumView::scrollContentsBy(int dx, int dy)
 {
-    if (m_bDragging)
+    if (m_columnDrag.isActive())
         viewport()->update();
     else
         viewport()->scroll(dx, dy);

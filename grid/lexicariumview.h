@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QFont>
-#include <QPixmap>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "grid/columndrag.h"
 #include "grid/gridgeometry.h"
+#include "grid/gridpainter.h"
 #include "grid/selectionlist.h"
 #include "grid/wordgridaccess.h"
 #include "model/lexicariumdoc.h"
@@ -14,6 +15,7 @@
 #include "platform/commandtarget.h"
 
 class CCellEdit;
+class EntryClipboard;
 class QAction;
 class CWordItem;
 class PrivateMessage;
@@ -71,12 +73,8 @@ public:
     void selectRows(const std::vector<int> &rows);
     // Makes row the current and only selected entry and starts editing its word.
     void SelectItem(int row);
-    // Puts the selected entries on the clipboard in library order; false when
-    // nothing was put there.
-    bool CopySelection();
-    void CutSelection();
-    // Inserts the clipboard's entries after the current entry, or at the end without one.
-    void PasteItems();
+    // Entries were inserted after row: the selected rows below it move down with them.
+    void shiftSelectionAfter(int row, int count);
     // After a step of the library's history: the entries at these ascending positions
     // become the selection and the first of them current (lexicariumview_undo.cpp).
     void showStepEntries(const std::vector<int> &positions);
@@ -134,29 +132,14 @@ private:
     int m_nCurRow = 0;
     bool m_bEditing = false;
     GridGeometry m_grid;
-    QFont m_fontWord;
-    QFont m_fontPhonetic;
-    QFont m_fontText;
+    GridPainter m_painter;
 
-    int m_nDragBorder = 0;
-    bool m_bDragging = false;
-    int m_nDragX = 0;
+    ColumnDrag m_columnDrag{viewport(), m_grid};
 
     SelectionList m_selection;   // selected rows, 1-based
     int m_nAnchorRow = 0;        // where a range selected with Shift starts
 
-    void fillBands(QPainter &painter, const QRect &clip);
-    void drawGridLines(QPainter &painter, const QRect &clip);
-    void drawNumberButtons(QPainter &painter, const QRect &clip);
-    void drawHeader(QPainter &painter);
-    void drawEntry(QPainter &painter, int row, bool selected);
     int entryCount() const;
-
-    void beginDrag(int border, int x);
-    void moveDrag(int x);
-    void endDrag();
-    QRect trackingLineRect() const;
-    void paintDragFrame(QPainter &painter);
 
     // Selection and the current cell
     void hideEditor();
@@ -186,9 +169,6 @@ private:
     bool accepted(LibraryEditor::Result result, int column);
     void refuse(const QString &text);
     void finishDeletion(int row);
-    // Clipboard
-    bool readPastedEntries(EntryStream::WordList *entries);
-    void insertPasted(EntryStream::WordList entries);
     // Changes of the library, whoever made them
     void entriesInserted(int first, int count) override;
     void entriesInsertedAt(const std::vector<int> &positions) override;
@@ -202,8 +182,6 @@ private:
     QString m_placedText;   // the editor's text as PlaceEditor put it there
     // While the grid's own commands take entries out; they place the current cell after.
     bool m_bRemovingOwn = false;
-    // While a column border is dragged the grid stays as it was when the drag began and
-    // only the tracking line moves over this picture of it.
-    QPixmap m_dragSnapshot;
     QList<QAction *> m_contextActions;
+    std::unique_ptr<EntryClipboard> m_clipboard;
 };

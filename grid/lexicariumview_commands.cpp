@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "clipboard/entryclipboard.h"
 #include "clipboard/wordclipboard.h"
 #include "grid/celledit.h"
 #include "grid/lexicariumview.h"
@@ -47,9 +48,9 @@ void CLexicariumView::onCommand(int id)
     case ID_WORD_INSERT: InsertItem(Where::AfterCurrent); break;
     case ID_WORD_DELETE: DeleteSelection(); break;
     case ID_EDIT_SELECT_ALL: SelectAll(); break;
-    case ID_EDIT_COPY: CopySelection(); break;
-    case ID_EDIT_CUT: CutSelection(); break;
-    case ID_EDIT_PASTE: PasteItems(); break;
+    case ID_EDIT_COPY: m_clipboard->copy(); break;
+    case ID_EDIT_CUT: m_clipboard->cut(); break;
+    case ID_EDIT_PASTE: m_clipboard->paste(); break;
     default: break;
     }
 }

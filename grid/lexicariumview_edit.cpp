@@ -62,11 +62,8 @@ void CLexicariumView::PlaceEditor()
         const CWordItem *item = entryAt(m_nCurRow);
         if (!item || m_nCurCol < 1 || m_nCurCol > 4)
             return;
-        static const QFont CLexicariumView::*const fonts[] = {
-            nullptr, &CLexicariumView::m_fontWord, &CLexicariumView::m_fontPhonetic,
-            &CLexicariumView::m_fontText, &CLexicariumView::m_fontText};
         const QRect cell = m_grid.cellRect(m_nCurRow, m_nCurCol);
-        m_edit->setFont(this->*fonts[m_nCurCol]);
+        m_edit->setFont(m_painter.columnFont(m_nCurCol));
         m_edit->setPhoneticInput(m_nCurCol == 2);
         ensureCellVisible(cell);
         placeEditorText(*item, cell.width() - 4);

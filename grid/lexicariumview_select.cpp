@@ -175,6 +175,12 @@ void CLexicariumView::selectRows(const std::vector<int> &rows)
     viewport()->update();
 }
 
+void CLexicariumView::shiftSelectionAfter(int row, int count)
+{
+    m_selection.shiftRowsAfter(row, count);
+    viewport()->update();
+}
+
 void CLexicariumView::SelectItem(int row)
 {
     selectCell(row, 1);

@@ -1,12 +1,12 @@
-// Cut, copy and paste of whole entries. The clipboard carries the entries' block, which
-// another library or another running copy of the program pastes, and lines of text for
-// other programs; text from other programs is pasted as entries too. Pasted entries go
-// into the library through its editor, like every other change.
+#include "clipboard/entryclipboard.h"
+
 #include "clipboard/entrylines.h"
 #include "clipboard/wordclipboard.h"
+#include "grid/entryrows.h"
 #include "grid/lexicariumview.h"
 #include "model/clipboardblock.h"
 #include "model/worditem.h"
+#include "platform/messagebox.h"
 
 namespace {
 
@@ -43,12 +43,13 @@ QString blockProblem(const ClipboardBlock::Problem &problem)
 
 // The editor's text is stored first, so that what is copied is what the grid shows. The
 // entries go in library order, whatever order they were clicked in, as printing does.
-bool CLexicariumView::CopySelection()
+bool EntryClipboard::copy()
 {
-    CommitEdit();
+    m_grid.CommitEdit();
+    const EntryList library = m_grid.GetDocument()->library().entries();
     std::vector<const CWordItem *> entries;
-    for (int row : m_selection.ascending()) {
-        const CWordItem *item = entryAt(row);
+    for (int row : m_grid.selection().ascending()) {
+        const CWordItem *item = library.find(EntryRows::positionOf(row));
         EntryStream::Field field = EntryStream::Field::Word;
         if (!item)
             continue;
@@ -66,13 +67,13 @@ bool CLexicariumView::CopySelection()
     return true;
 }
 
-void CLexicariumView::CutSelection()
+void EntryClipboard::cut()
 {
-    if (CopySelection())
-        DeleteSelection();
+    if (copy())
+        m_grid.DeleteSelection();
 }
 
-void CLexicariumView::PasteItems()
+void EntryClipboard::paste()
 {
     EntryStream::WordList entries;
     if (readPastedEntries(&entries))
@@ -81,7 +82,7 @@ void CLexicariumView::PasteItems()
 
 // The entries' block when the clipboard holds one, its text otherwise. Either is read
 // whole before anything is pasted.
-bool CLexicariumView::readPastedEntries(EntryStream::WordList *entries)
+bool EntryClipboard::readPastedEntries(EntryStream::WordList *entries)
 {
     std::string block;
     if (WordClipboard::entries(&block)) {
@@ -100,18 +101,23 @@ bool CLexicariumView::readPastedEntries(EntryStream::WordList *entries)
 
 // The entries keep their order after the current entry, or go to the end without one. The
 // current cell and the editor stay; the selected rows below move with their entries.
-void CLexicariumView::insertPasted(EntryStream::WordList entries)
+void EntryClipboard::insertPasted(EntryStream::WordList entries)
 {
     if (entries.empty())
         return;
-    const int count = entryCount();
-    const int position = m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : count;
+    const int count = m_grid.rowCount() - 1;
+    const int current = m_grid.currentRow();
+    const int position = current >= 1 && current <= count ? current : count;
     const int pasted = int(entries.size());
-    const LibraryEditor::Operation step(m_pDocument->editor(), StepNames::kPaste);
-    if (m_pDocument->editor().insertEntries(position, std::move(entries)) != LibraryEditor::Result::Changed) {
+    const LibraryEditor::Operation step(m_grid.GetDocument()->editor(), StepNames::kPaste);
+    if (m_grid.GetDocument()->editor().insertEntries(position, std::move(entries)) != LibraryEditor::Result::Changed) {
         refuse(QStringLiteral("不能粘贴：剪贴板上的单词无法保存到词库文件中。词库没有改变。"));
         return;
     }
-    m_selection.shiftRowsAfter(position, pasted);
-    viewport()->update();
+    m_grid.shiftSelectionAfter(position, pasted);
+}
+
+void EntryClipboard::refuse(const QString &text)
+{
+    MessageBox::show(&m_grid, text);
 }
