@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "app/lexicariumapp.h"
+#include "support/sampleprinting.h"
 
 namespace {
 
@@ -64,16 +65,7 @@ QImage printedFirstPage(const QTemporaryDir &dir, const std::vector<std::pair<QS
             settings.setValue(QStringLiteral("PageSetup/") + key, value);
     }
     const QString pdf = dir.filePath(QStringLiteral("sample.pdf"));
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LEXICARIUM_EXECUTABLE),
-                  {QStringLiteral("--print-pdf"), pdf, QStringLiteral("--force"), QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
-    EXPECT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(printSampleToPdf(dir.path(), pdf, {QStringLiteral("--force")}));
     QProcess render;
     const QString prefix = dir.filePath(QStringLiteral("page"));
     render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"),

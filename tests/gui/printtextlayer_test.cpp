@@ -18,6 +18,7 @@
 #include "print/printfamily.h"
 #include "print/printjob.h"
 #include "print/printoutput.h"
+#include "support/sampleprinting.h"
 
 namespace {
 
@@ -44,16 +45,7 @@ TEST(PdfTextLayer, EveryWordMeaningAndHeaderOfTheSampleReadsBack)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sample.pdf"));
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LEXICARIUM_EXECUTABLE),
-                  {QStringLiteral("--print-pdf"), pdf, QStringLiteral(LEXICARIUM_SAMPLE_LIBRARY)});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(printSampleToPdf(dir.path(), pdf));
     const QString text = pdfText(pdf);
 
     CWordLib lib;
