@@ -95,6 +95,9 @@ void CMainFrame::createToolBar()
             m_quickFind->setFixedWidth(200);
             m_quickFind->setToolTip(m_commands->action(ID_QUICK_FIND)->toolTip());
             m_quickFind->setStatusTip(m_commands->action(ID_QUICK_FIND)->statusTip());
+            // Without a name a screen reader would read the box by the word typed in it.
+            m_quickFind->setAccessibleName(m_quickFind->toolTip());
+            m_quickFind->setAccessibleDescription(m_quickFind->statusTip());
             m_wndToolBar->addWidget(m_quickFind);
             connectQuickFind();
         } else {

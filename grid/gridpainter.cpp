@@ -84,7 +84,7 @@ void drawHeader(QPainter &painter, const GridGeometry &grid, const QFont &font)
     for (int column = 0; column < 5; ++column) {
         const QRect cell = column == 0 ? grid.numberRect(0) : grid.cellRect(0, column);
         Drawing::frame3d(painter, cell, Qt::white, kButtonShadow);
-        Drawing::cellText(painter, cell, QString::fromUtf8(kCaptions[column]), Drawing::AlignCenter);
+        Drawing::cellText(painter, cell, GridPainter::columnCaption(column), Drawing::AlignCenter);
     }
 }
 
@@ -95,6 +95,11 @@ GridPainter::GridPainter()
       m_fontPhonetic(Fonts::pointFont(Fonts::phoneticFamily(), 100)),
       m_fontText(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 100))
 {
+}
+
+QString GridPainter::columnCaption(int column)
+{
+    return column >= 0 && column < 5 ? QString::fromUtf8(kCaptions[column]) : QString();
 }
 
 const QFont &GridPainter::columnFont(int column) const

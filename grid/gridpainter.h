@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include "model/entrylist.h"
 
@@ -24,6 +25,10 @@ public:
     };
 
     GridPainter();
+
+    // The caption of a column in the header row: 0 is the number column, 1 to 4 the data
+    // columns.
+    static QString columnCaption(int column);
 
     // The font of a data column, 1 to 4.
     const QFont &columnFont(int column) const;

@@ -8,6 +8,7 @@
 
 #include "clipboard/entryclipboard.h"
 #include "grid/celledit.h"
+#include "grid/gridaccessible.h"
 #include "platform/messages.h"
 
 CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
@@ -25,6 +26,7 @@ CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     m_edit = new CCellEdit(this, viewport());
     m_edit->setStoredText([this] { return m_placedText; });
+    GridAccessible::attach(this);
     if (m_pDocument) {
         m_pDocument->AddView(this);
         m_pDocument->editor().addObserver(this);

@@ -9,6 +9,7 @@
 FontPreview::FontPreview(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(PreviewSheet::kSize);
+    setAccessibleName(tr("字体预览"));
 }
 
 void FontPreview::setFonts(const LogFont &header, const LogFont &footer, const LogFont &word,

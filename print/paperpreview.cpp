@@ -7,6 +7,7 @@
 PaperPreview::PaperPreview(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(PreviewSheet::kSize);
+    setAccessibleName(tr("页边距和行距预览"));
 }
 
 void PaperPreview::setMargins(int left, int right, int top, int bottom, int lineSpacing)

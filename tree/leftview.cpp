@@ -36,6 +36,7 @@ CLeftView::CLeftView(CLexicariumDoc *doc, QWidget *parent)
     : QTreeView(parent), m_doc(doc), m_model(new LibraryTreeModel(this))
 {
     setObjectName(QStringLiteral("libraryTree"));
+    setAccessibleName(tr("词库目录"));
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setRootIsDecorated(true);
