@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -95,9 +96,13 @@ void CMainFrame::createToolBar()
             m_quickFind->setFixedWidth(200);
             m_quickFind->setToolTip(m_commands->action(ID_QUICK_FIND)->toolTip());
             m_quickFind->setStatusTip(m_commands->action(ID_QUICK_FIND)->statusTip());
-            // Without a name a screen reader would read the box by the word typed in it.
-            m_quickFind->setAccessibleName(m_quickFind->toolTip());
-            m_quickFind->setAccessibleDescription(m_quickFind->statusTip());
+            // Without a name a screen reader would read the box by the word typed in it. On
+            // Linux the box itself is always read by its text; the edit in it takes the focus.
+            const QList<QWidget *> named{m_quickFind, m_quickFind->lineEdit()};
+            for (QWidget *box : named) {
+                box->setAccessibleName(m_quickFind->toolTip());
+                box->setAccessibleDescription(m_quickFind->statusTip());
+            }
             m_wndToolBar->addWidget(m_quickFind);
             connectQuickFind();
         } else {

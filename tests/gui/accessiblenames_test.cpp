@@ -46,11 +46,14 @@ TEST_F(AccessibleNamesTest, ThePanesAndTheQuickFindBoxHaveNamesOfTheirOwn)
     EXPECT_FALSE(treeName.isEmpty());
     EXPECT_NE(gridName, treeName);
 
-    // Named as its tooltip says, whatever is typed into it.
+    // The edit that takes the focus is named as the box's tooltip says, whatever is typed.
     quickFind->setEditText(QStringLiteral("apple"));
-    EXPECT_EQ(nameOf(quickFind), QStringLiteral("查找单词"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(quickFind)->text(QAccessible::Description),
+    QLineEdit *typing = quickFind->lineEdit();
+    EXPECT_EQ(nameOf(typing), QStringLiteral("查找单词"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(typing)->text(QAccessible::Description),
               QStringLiteral("输入单词快速查找"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(typing)->text(QAccessible::Value), QStringLiteral("apple"));
+    EXPECT_EQ(quickFind->accessibleName(), QStringLiteral("查找单词"));
 }
 
 TEST(AccessibleNames, EveryHoverButtonIsNamedByItsCaption)

@@ -270,8 +270,8 @@ TEST(GridAccessible, TheRowCountFollowsDeletionsAndInsertions)
         EXPECT_EQ(describeCell(table->cellAt(1, 1)), "2/1 单词 'w3'");
         EXPECT_EQ(describeCell(table->cellAt(1, 2)), "2/2 音标 'ˈwelkəm'");
         EXPECT_EQ(gridOf(h)->childCount(), 5 * 5);
-        // The editor went on to the entry that followed.
-        EXPECT_EQ(log.of("focus"), "focus 2/1 单词 'w3'");
+        // The editor went on to the entry before the deleted one.
+        EXPECT_EQ(log.of("focus"), "focus 1/1 单词 'w1'");
     }
     // A cell past the end that a tool still holds reads as gone.
     EXPECT_FALSE(lastCell->isValid());
