@@ -1,8 +1,7 @@
 #include "grid/gridcelltext.h"
 
-#include "model/phoneticsymbols.h"
 #include "model/worditem.h"
-#include "platform/textcodec.h"
+#include "platform/visibletext.h"
 
 namespace GridCellText {
 
@@ -10,9 +9,9 @@ QString of(const CWordItem &item, int row, int column)
 {
     switch (column) {
     case 0: return QString::number(row);
-    case 1: return TextCodec::fromGbk(item.word());
-    case 2: return QString::fromUtf8(PhoneticSymbols::toSymbols(item.phonetic()));
-    case 3: return TextCodec::fromGbk(item.meaning());
+    case 1: return VisibleText::fromGbk(item.word(), kMostCharacters).withEllipsis();
+    case 2: return VisibleText::phoneticSymbols(item.phonetic(), kMostCharacters).withEllipsis();
+    case 3: return VisibleText::fromGbk(item.meaning(), kMostCharacters).withEllipsis();
     case 4: return QString::number(item.GetLesson());
     default: return QString();
     }

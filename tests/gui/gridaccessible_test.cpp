@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "grid/gridaccessibleevents.h"
+#include "grid/gridcelltext.h"
 #include "platform/commandids.h"
 #include "support/gridharness.h"
 
@@ -320,4 +321,22 @@ TEST(GridAccessible, SelectedEntriesAreTheSelectedRows)
 
     h.view->onCommand(ID_EDIT_SELECT_ALL);
     EXPECT_EQ(selectedRows(table), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(GridAccessible, AHugeFieldIsReadByItsStart)
+{
+    std::vector<Entry> entries = sample();
+    entries[0].meaning.assign(1000000, 'a');
+    entries[1].word.assign(size_t(GridCellText::kMostCharacters), 'b');
+    entries[2].phonetic = std::string(size_t(GridCellText::kMostCharacters) + 1, 'E');
+    GridHarness h;
+    h.open(entries);
+    QAccessibleTableInterface *table = tableOf(h);
+
+    const QString meaning = table->cellAt(0, 3)->text(QAccessible::Name);
+    EXPECT_EQ(meaning, QString(GridCellText::kMostCharacters, QLatin1Char('a')) + QChar(0x2026));
+    // A field of exactly the most characters is whole.
+    EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), QString(GridCellText::kMostCharacters, QLatin1Char('b')));
+    const QString phonetic = table->cellAt(2, 2)->text(QAccessible::Name);
+    EXPECT_EQ(phonetic, QString(GridCellText::kMostCharacters, QChar(0x0259)) + QChar(0x2026));
 }
