@@ -1,7 +1,6 @@
 // The in-place editor: placing it, storing its text, and the entry commands that add,
 // insert and delete entries. The entries themselves change only through the document's
 // library editor; what follows from a change is in lexicariumview_notify.cpp.
-#include <QScrollBar>
 #include <algorithm>
 #include <optional>
 
