@@ -37,4 +37,12 @@ int rowAfterDeletion(int lastDeletedRow, int deleted, int rows)
     return std::clamp(lastDeletedRow - deleted, 1, std::max(1, rows));
 }
 
+int rowAfterRemoval(int row, const std::vector<int> &removedRows)
+{
+    const auto above = std::lower_bound(removedRows.begin(), removedRows.end(), row);
+    if (row < 1 || (above != removedRows.end() && *above == row))
+        return 0;
+    return row - int(above - removedRows.begin());
+}
+
 } // namespace CellMoves

@@ -187,7 +187,7 @@ QList<int> GridAccessible::selectedRows() const
 
 bool GridAccessible::isRowSelected(int row) const
 {
-    return view()->isSelected(row + 1);
+    return view()->selection().contains(row + 1);
 }
 
 bool GridAccessible::selectRow(int row)
@@ -195,7 +195,7 @@ bool GridAccessible::selectRow(int row)
     if (row < 0 || row >= rowCount())
         return false;
     std::vector<int> rows = view()->selection().ordered();
-    if (!view()->isSelected(row + 1))
+    if (!view()->selection().contains(row + 1))
         rows.push_back(row + 1);
     view()->selectRows(rows);
     return true;

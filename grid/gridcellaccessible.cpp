@@ -72,7 +72,7 @@ bool GridCellAccessible::isCurrent() const
 
 bool GridCellAccessible::isSelected() const
 {
-    return isValid() && m_view->isSelected(m_nRow);
+    return isValid() && m_view->selection().contains(m_nRow);
 }
 
 QList<QAccessibleInterface *> GridCellAccessible::columnHeaderCells() const

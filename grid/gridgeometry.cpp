@@ -108,3 +108,17 @@ void GridGeometry::dragBorder(int border, int d)
         break;
     }
 }
+
+QPoint GridGeometry::scrollToShow(const QRect &cell, QPoint scroll, QSize client)
+{
+    int sx = scroll.x(), sy = scroll.y();
+    if (cell.left() - sx > client.width() - cell.width())
+        sx = cell.left() + cell.width() - client.width();
+    else if (cell.left() - sx < 0)
+        sx = cell.left();
+    if (cell.top() - sy > client.height() - cell.height())
+        sy = cell.top() + cell.height() - client.height();
+    else if (cell.top() - sy < 0)
+        sy = cell.top();
+    return QPoint(sx, sy);
+}

@@ -42,6 +42,10 @@ public:
     QRect cellRect(int row, int column) const;
     // The number cell of the given row.
     QRect numberRect(int row) const;
+    // The scroll position nearest to scroll that shows cell in a window of size client. A
+    // cell larger than the window is aligned by its right or bottom edge when it starts in
+    // sight or beyond, by its left or top edge when it starts before.
+    static QPoint scrollToShow(const QRect &cell, QPoint scroll, QSize client);
 
     // Moves a border by d pixels; a column it narrows keeps at least kMinColumnWidth.
     void dragBorder(int border, int d);

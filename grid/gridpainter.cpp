@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "grid/entryrows.h"
+#include "grid/fieldtext.h"
 #include "grid/gridgeometry.h"
 #include "grid/selectionlist.h"
 #include "model/worditem.h"
 #include "platform/drawing.h"
 #include "platform/fonts.h"
-#include "platform/visibletext.h"
 
 namespace {
 
@@ -30,15 +30,6 @@ void vLineIn(QPainter &painter, const QRect &clip, int x, int y0, int y1)
 QRect shrunk(const QRect &rect)
 {
     return rect.adjusted(1, 1, -1, -1);
-}
-
-// As much of the field as the cell can show, converted and measured no further.
-QString shownText(const CWordItem &item, int column, const QFontMetrics &metrics, int width)
-{
-    const qsizetype most = VisibleText::charactersFor(width);
-    const VisibleText::Start start = column == 2 ? VisibleText::phoneticSymbols(item.phonetic(), most)
-                                                 : VisibleText::fromGbk(column == 1 ? item.word() : item.meaning(), most);
-    return VisibleText::elided(start, metrics, width);
 }
 
 
@@ -102,6 +93,15 @@ QString GridPainter::columnCaption(int column)
     return column >= 0 && column < 5 ? QString::fromUtf8(kCaptions[column]) : QString();
 }
 
+int GridPainter::digitWidth() const
+{
+    const QFontMetrics metrics(m_fontText);
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
+    return widest;
+}
+
 const QFont &GridPainter::columnFont(int column) const
 {
     return column == 1 ? m_fontWord : column == 2 ? m_fontPhonetic : m_fontText;
@@ -136,7 +136,7 @@ void GridPainter::drawEntry(QPainter &painter, const Scene &scene, int row, bool
         if (selected)
             painter.fillRect(cell, kSelection);
         painter.setFont(*fonts[column - 1]);
-        Drawing::cellText(painter, cell, shownText(item, column, QFontMetrics(painter.font()), cell.width()), Drawing::AlignLeft);
+        Drawing::cellText(painter, cell, FieldText::start(item, column, QFontMetrics(painter.font()), cell.width()), Drawing::AlignLeft);
     }
 
     QRect lesson = scene.grid.cellRect(row, 4);

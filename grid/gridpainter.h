@@ -32,8 +32,8 @@ public:
 
     // The font of a data column, 1 to 4.
     const QFont &columnFont(int column) const;
-    // The row numbers are drawn in this font.
-    const QFont &textFont() const { return m_fontText; }
+    // The width of the widest digit of the row numbers.
+    int digitWidth() const;
 
     // Draws the part of the grid inside clip; painter and clip are in scrolled coordinates.
     void draw(QPainter &painter, const QRect &clip, const Scene &scene) const;

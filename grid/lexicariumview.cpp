@@ -1,13 +1,11 @@
 #include "grid/lexicariumview.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "clipboard/entryclipboard.h"
-#include "grid/celledit.h"
 #include "grid/gridaccessible.h"
 #include "platform/messages.h"
 
@@ -20,12 +18,9 @@ CLexicariumView::CLexicariumView(CLexicariumDoc *doc, QWidget *parent)
     viewport()->setMouseTracking(true);
     // paintEvent fills everything it is asked to paint.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
-    fitRowNumbers();
-    updateScrollSize();
+    resetGeometry();
     setFocusPolicy(Qt::StrongFocus);
-    m_edit = new CCellEdit(this, viewport());
-    m_edit->setStoredText([this] { return m_placedText; });
+    m_editor = std::make_unique<PlacedEditor>(this, viewport());
     GridAccessible::attach(this);
     if (m_pDocument) {
         m_pDocument->AddView(this);
@@ -43,9 +38,7 @@ CLexicariumView::~CLexicariumView()
 
 void CLexicariumView::OnInitialUpdate()
 {
-    m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
-    fitRowNumbers();
-    updateScrollSize();
+    resetGeometry();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     m_columnDrag.finish();
@@ -55,14 +48,11 @@ void CLexicariumView::OnInitialUpdate()
     emit commandStateChanged();
 }
 
-// The row numbers are drawn in the text font.
-void CLexicariumView::fitRowNumbers()
+void CLexicariumView::resetGeometry()
 {
-    const QFontMetrics metrics(m_painter.textFont());
-    int widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
-    m_grid.fitRowNumbers(entryCount(), widest);
+    m_grid = GridGeometry::fromDpi(logicalDpiX(), logicalDpiY());
+    m_grid.fitRowNumbers(entryCount(), m_painter.digitWidth());
+    updateScrollSize();
 }
 
 QPoint CLexicariumView::scrollPosition() const
@@ -104,11 +94,6 @@ QRect CLexicariumView::viewportRowRect(int row) const
     return QRect(0, top, viewport()->width(), m_grid.m_nRowHeight);
 }
 
-bool CLexicariumView::isSelected(int row) const
-{
-    return m_selection.contains(row);
-}
-
 int CLexicariumView::entryCount() const
 {
     return m_pDocument ? int(m_pDocument->library().entries().size()) : 0;
@@ -116,12 +101,13 @@ int CLexicariumView::entryCount() const
 
 bool CLexicariumView::event(QEvent *event)
 {
-    // While editing, Tab moves the editor instead of the focus; Shift+Tab is Tab with
-    // Shift held, as in the editor.
+    // While editing, Tab moves the editor on instead of the focus, without storing its text
+    // first; Shift+Tab is Tab with Shift held, as in the editor.
     if (event->type() == QEvent::KeyPress && m_bEditing) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            keyPressEvent(static_cast<QKeyEvent *>(event));
+            if (moveCurrentCell(CellMoves::Move::Next, false))
+                PlaceEditor();
             return true;
         }
     }

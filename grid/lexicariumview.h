@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "grid/cellmoves.h"
 #include "grid/columndrag.h"
 #include "grid/gridgeometry.h"
 #include "grid/gridpainter.h"
-#include "grid/selectionlist.h"
+#include "grid/placededitor.h"
+#include "grid/rangeselection.h"
 #include "grid/wordgridaccess.h"
 #include "model/lexicariumdoc.h"
 #include "model/libraryobserver.h"
@@ -57,39 +59,32 @@ public:
     void DeleteItemAt(int index);
     // Puts the editor on the current cell, scrolled into view, with that cell's text.
     void PlaceEditor() override;
-    // Stores the editor's text into the current cell's field.
     void CommitEdit() override;
-    // Makes the cell current, its entry the only one selected, and starts editing it.
     void selectCell(int row, int column) override;
-    // Drops the current cell and the selection; text typed into the editor is not stored.
     void dropCurrentCell() override;
-    QString placedText() const override { return m_placedText; }
+    QString placedText() const override { return m_editor->text(); }
     QWidget *gridWidget() override { return this; }
-    std::vector<size_t> selectedPositions() const override;
+    std::vector<size_t> selectedPositions() const override { return m_selection.positions(); }
     // Empties the selection, repainting the rows that were selected when asked to.
     void ClearSelection(bool repaint);
     void SelectAll();
     // Exactly these rows become the selection; the current cell stays where it is.
     void selectRows(const std::vector<int> &rows);
     // Makes row the current and only selected entry and starts editing its word.
-    void SelectItem(int row);
+    void SelectItem(int row) { selectCell(row, 1); }
     // Entries were inserted after row: the selected rows below it move down with them.
     void shiftSelectionAfter(int row, int count);
     // After a step of the library's history: the entries at these ascending positions
     // become the selection and the first of them current (lexicariumview_undo.cpp).
     void showStepEntries(const std::vector<int> &positions);
 
-    // Digits only; an empty text is 0. False for anything else or for a value above 65535.
-    static bool ParseLesson(const std::string &text, uint16_t *value);
-
     int currentRow() const override { return m_nCurRow; }
     int currentColumn() const override { return m_nCurCol; }
     bool isEditing() const { return m_bEditing; }
     // The grid's rows: the header and one per entry.
     int rowCount() const { return entryCount() + 1; }
-    const SelectionList &selection() const { return m_selection; }
-    bool isSelected(int row) const;
-    CCellEdit *cellEditor() const override { return m_edit; }
+    const SelectionList &selection() const { return m_selection.rows(); }
+    CCellEdit *cellEditor() const override { return m_editor->widget(); }
 
     QPoint scrollPosition() const;
     QSize scrollSize() const { return m_grid.scrollSize(rowCount()); }
@@ -106,7 +101,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    virtual bool onPrivateMessage(PrivateMessage *message);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -119,67 +113,61 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // A press that does not grab a column border.
-    void onCellPress(QMouseEvent *event);
-
+    bool onPrivateMessage(PrivateMessage *message);
+    int entryCount() const;
+    const CWordItem *entryAt(int row) const;
     void updateScrollSize();
-    void fitRowNumbers();
+    // Lays the grid out for the screen's resolution and the entries; dragged widths are lost.
+    void resetGeometry();
     QPoint toLogical(QPoint viewportPos) const { return viewportPos + scrollPosition(); }
     // The viewport rectangle of a grid row, across the whole viewport.
     QRect viewportRowRect(int row) const;
 
+    // Selection and the current cell (lexicariumview_select.cpp)
+    // A press that does not grab a column border.
+    void onCellPress(QMouseEvent *event);
+    void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
+    // Shift-click and the Shift keys: the selection extends to row, which becomes current.
+    void selectFromAnchor(int row, int column, bool adding);
+    // With the left button held over the number column, the rows passed over are selected.
+    bool dragOverNumbers(QMouseEvent *event);
+    bool jumpKey(QKeyEvent *event);
+    bool extendKey(QKeyEvent *event);
+    void repaintSelectedRows();
+    // Hides the editor; no cell is current.
+    void forgetCurrentCell();
+    // After entries were taken out by others than the grid's own commands.
+    void followRemovedEntries(const std::vector<int> &positions);
+    void ensureCellVisible(const QRect &cell);
+    int editColumn() const;
+    void sendPosition();
+    void sendSelectionCount();
+
+    // Editing (lexicariumview_edit.cpp)
+    // One of the editor's cell-movement messages.
+    void onCellMessage(int message);
+    // The cell the move leads to becomes current, the editor's text stored first when asked;
+    // false where there is no further to go.
+    bool moveCurrentCell(CellMoves::Move move, bool storeFirst);
+    void finishDeletion(int row);
+
+    // Changes of the library, whoever made them (lexicariumview_notify.cpp)
+    void entriesInserted(int first, int count) override;
+    void entriesInsertedAt(const std::vector<int> &positions) override;
+    void entriesRemoved(const std::vector<int> &positions) override;
+    void entryChanged(int position) override;
+    void afterRowCountChanged();
+    void sendTotal();
+
+    CLexicariumDoc *m_pDocument;
     int m_nCurCol = 0;
     int m_nCurRow = 0;
     bool m_bEditing = false;
     GridGeometry m_grid;
     GridPainter m_painter;
-
     ColumnDrag m_columnDrag{viewport(), m_grid};
-
-    SelectionList m_selection;   // selected rows, 1-based
-    int m_nAnchorRow = 0;        // where a range selected with Shift starts
-
-    int entryCount() const;
-
-    // Selection and the current cell
-    void hideEditor();
-    void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
-    // Shift-click and the Shift keys: the rows from the anchor to row become the selection,
-    // or join it when adding, and row becomes current.
-    void selectFromAnchor(int row, int column, bool adding);
-    bool extendKey(QKeyEvent *event);
-    // With the left button held over the number column, the rows passed over are selected.
-    bool dragOverNumbers(QMouseEvent *event);
-    void ensureCellVisible(const QRect &cell);
-    bool jumpKey(QKeyEvent *event);
-    void sendPosition();
-    void sendSelectionCount();
-    void setSingleSelection(int row);
-    // After entries were taken out by others than the grid's own commands.
-    void followRemovedEntries(const std::vector<int> &positions);
-    void fitEditorToCell();
-    // Editing
-    const CWordItem *entryAt(int row) const;
-    void onCellMessage(int message);
-    void giveEditorFocus();
-    void placeEditorText(const CWordItem &item, int width);
-    bool commitText(int row, int column, const QString &text);
-    bool commitPhonetic(int row, const QString &text);
-    bool commitLesson(int row, const QString &text);
-    bool accepted(LibraryEditor::Result result, int column);
-    void refuse(const QString &text);
-    void finishDeletion(int row);
-    // Changes of the library, whoever made them
-    void entriesInserted(int first, int count) override;
-    void entriesInsertedAt(const std::vector<int> &positions) override;
-    void entriesRemoved(const std::vector<int> &positions) override;
-    void entryChanged(int position) override;
-    void sendTotal();
-    void afterRowCountChanged();
-
-    CLexicariumDoc *m_pDocument;
-    CCellEdit *m_edit = nullptr;
-    QString m_placedText;   // the editor's text as PlaceEditor put it there
+    RangeSelection m_selection;
+    std::unique_ptr<PlacedEditor> m_editor;
     // While the grid's own commands take entries out; they place the current cell after.
     bool m_bRemovingOwn = false;
     QList<QAction *> m_contextActions;

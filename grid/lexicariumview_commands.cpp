@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
+#include <iterator>
 
 #include "clipboard/entryclipboard.h"
 #include "clipboard/wordclipboard.h"
@@ -13,18 +15,9 @@
 
 bool CLexicariumView::handlesCommand(int id) const
 {
-    switch (id) {
-    case ID_EDIT_CUT:
-    case ID_EDIT_COPY:
-    case ID_EDIT_PASTE:
-    case ID_WORD_ADD:
-    case ID_WORD_INSERT:
-    case ID_WORD_DELETE:
-    case ID_EDIT_SELECT_ALL:
-        return true;
-    default:
-        return false;
-    }
+    static constexpr int kCommands[] = {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_WORD_ADD,
+                                        ID_WORD_INSERT, ID_WORD_DELETE, ID_EDIT_SELECT_ALL};
+    return std::find(std::begin(kCommands), std::end(kCommands), id) != std::end(kCommands);
 }
 
 bool CLexicariumView::isCommandEnabled(int id) const
@@ -32,10 +25,10 @@ bool CLexicariumView::isCommandEnabled(int id) const
     switch (id) {
     case ID_WORD_ADD: return true;
     case ID_WORD_INSERT: return m_nCurRow > 0;
-    case ID_WORD_DELETE: return !m_selection.isEmpty();
+    case ID_WORD_DELETE: return !selection().isEmpty();
     case ID_EDIT_SELECT_ALL: return entryCount() > 0;
     case ID_EDIT_COPY:
-    case ID_EDIT_CUT: return !m_selection.isEmpty();
+    case ID_EDIT_CUT: return !selection().isEmpty();
     case ID_EDIT_PASTE: return WordClipboard::offersEntries() || WordClipboard::offersText();
     default: return false;
     }
@@ -99,7 +92,7 @@ bool CLexicariumView::onPrivateMessage(PrivateMessage *message)
         if (entryAt(row)) {
             SelectItem(row);
             setFocus(Qt::OtherFocusReason);
-            m_edit->setFocus(Qt::OtherFocusReason);
+            m_editor->widget()->setFocus(Qt::OtherFocusReason);
         }
         return true;
     }

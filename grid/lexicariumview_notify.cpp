@@ -45,7 +45,7 @@ void CLexicariumView::sendTotal()
 
 void CLexicariumView::afterRowCountChanged()
 {
-    fitRowNumbers();
+    m_grid.fitRowNumbers(entryCount(), m_painter.digitWidth());
     updateScrollSize();
     viewport()->update();
     sendTotal();

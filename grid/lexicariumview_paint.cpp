@@ -16,5 +16,5 @@ void CLexicariumView::paintEvent(QPaintEvent *event)
 void CLexicariumView::OnDraw(QPainter &painter, const QRect &clip)
 {
     const EntryList entries = m_pDocument ? m_pDocument->library().entries() : EntryList();
-    m_painter.draw(painter, clip, GridPainter::Scene{m_grid, entries, m_selection, font()});
+    m_painter.draw(painter, clip, GridPainter::Scene{m_grid, entries, selection(), font()});
 }

@@ -5,7 +5,6 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "grid/celledit.h"
 #include "grid/cellmoves.h"
 #include "grid/entryrows.h"
 #include "grid/lexicariumview.h"
@@ -20,7 +19,7 @@ void CLexicariumView::onCellPress(QMouseEvent *event)
         dropCurrentCell();
     else if (hit.row > entryCount()) {
         InsertItem(Where::AtEnd);
-        giveEditorFocus();
+        m_editor->takeFocus();
     }
     else
         clickEntry(hit.row, hit.column, event->modifiers());
@@ -32,24 +31,20 @@ void CLexicariumView::mouseDoubleClickEvent(QMouseEvent *)
     // below the list or undo a Ctrl-click.
 }
 
-// Drops the current cell and the selection; text typed into the editor is not stored.
 void CLexicariumView::dropCurrentCell()
 {
     ClearSelection(true);
-    hideEditor();
-    m_bEditing = false;
-    m_nCurRow = m_nCurCol = 0;
+    forgetCurrentCell();
     emit editorPlaced(false);
     sendPosition();
     sendSelectionCount();
 }
 
-// Hiding a focused editor would send the focus on to the next pane; it stays in the grid.
-void CLexicariumView::hideEditor()
+void CLexicariumView::forgetCurrentCell()
 {
-    if (m_edit->hasFocus())
-        setFocus(Qt::OtherFocusReason);
-    m_edit->hide();
+    m_editor->hide(this);
+    m_bEditing = false;
+    m_nCurRow = m_nCurCol = 0;
 }
 
 // A click without Shift makes its entry the anchor; Shift-click selects from the anchor to
@@ -59,28 +54,20 @@ void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modi
     CommitEdit();
     if (modifiers & Qt::ShiftModifier) {
         selectFromAnchor(row, column, modifiers & Qt::ControlModifier);
-        giveEditorFocus();
+        m_editor->takeFocus();
         return;
     }
     m_nCurRow = row;
     m_nCurCol = column;
-    m_nAnchorRow = row;
-    if (modifiers & Qt::ControlModifier) {
-        if (m_selection.contains(row))
-            m_selection.remove(row);
-        else
-            m_selection.pushFront(row);
-        viewport()->update(viewportRowRect(row));
-        sendSelectionCount();
-    } else {
-        ClearSelection(true);
-        m_selection.pushFront(row);
-        viewport()->update(viewportRowRect(row));
-        sendSelectionCount();
-    }
+    const bool toggle = modifiers & Qt::ControlModifier;
+    if (!toggle)
+        repaintSelectedRows();
+    m_selection.click(row, toggle);
+    viewport()->update(viewportRowRect(row));
+    sendSelectionCount();
     m_bEditing = true;
     PlaceEditor();
-    giveEditorFocus();
+    m_editor->takeFocus();
 }
 
 // Entries taken out by others, such as saving, which drops the entries without a word: the
@@ -88,39 +75,24 @@ void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modi
 // current entry that is gone leaves no current cell.
 void CLexicariumView::followRemovedEntries(const std::vector<int> &positions)
 {
-    std::vector<int> rows;
-    rows.reserve(positions.size());
-    for (int position : positions)
-        rows.push_back(position + 1);
-    m_selection.removeRows(rows);
-    if (m_nCurRow >= 1) {
-        const auto above = std::lower_bound(rows.begin(), rows.end(), m_nCurRow);
-        if (above != rows.end() && *above == m_nCurRow) {
-            hideEditor();
-            m_bEditing = false;
-            m_nCurRow = m_nCurCol = 0;
-            emit editorPlaced(false);
-        } else {
-            m_nCurRow -= int(above - rows.begin());
-            if (m_bEditing)
-                fitEditorToCell();
-        }
+    const int row = CellMoves::rowAfterRemoval(m_nCurRow, m_selection.removeEntries(positions));
+    if (row == 0 && m_nCurRow >= 1) {
+        forgetCurrentCell();
+        emit editorPlaced(false);
+    } else if (row >= 1) {
+        m_nCurRow = row;
+        if (m_bEditing)
+            m_editor->moveTo(m_grid.cellRect(m_nCurRow, m_nCurCol).translated(-scrollPosition()));
     }
     sendPosition();
     sendSelectionCount();
 }
 
-// The anchor stays where it is; without one the current entry, or else row, becomes it.
 void CLexicariumView::selectFromAnchor(int row, int column, bool adding)
 {
-    const int count = entryCount();
-    if (m_nAnchorRow < 1 || m_nAnchorRow > count)
-        m_nAnchorRow = m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : row;
+    m_selection.extendTo(row, m_nCurRow, entryCount(), adding);
     m_nCurRow = row;
     m_nCurCol = column;
-    if (!adding)
-        ClearSelection(false);
-    m_selection.pushBackRange(std::min(m_nAnchorRow, row), std::max(m_nAnchorRow, row));
     viewport()->update();
     sendSelectionCount();
     m_bEditing = true;
@@ -135,7 +107,7 @@ bool CLexicariumView::dragOverNumbers(QMouseEvent *event)
         return false;
     const QPoint logical = toLogical(event->position().toPoint());
     const GridHit hit = m_grid.hitTest(logical);
-    if (logical.x() >= m_grid.x1() || hit.row < 1 || hit.row > entryCount() || m_nAnchorRow < 1)
+    if (logical.x() >= m_grid.x1() || hit.row < 1 || hit.row > entryCount() || m_selection.anchor() < 1)
         return false;
     if (hit.row != m_nCurRow) {
         CommitEdit();
@@ -146,31 +118,31 @@ bool CLexicariumView::dragOverNumbers(QMouseEvent *event)
 
 void CLexicariumView::ClearSelection(bool repaint)
 {
-    if (repaint) {
-        // Beyond a window's worth of rows, one repaint of everything is cheaper.
-        const int visibleRows = viewport()->height() / std::max(1, m_grid.m_nRowHeight) + 2;
-        if (m_selection.size() > visibleRows) {
-            viewport()->update();
-        } else {
-            m_selection.forEach([this](int row) { viewport()->update(viewportRowRect(row)); });
-        }
-    }
+    if (repaint)
+        repaintSelectedRows();
     m_selection.clear();
+}
+
+// Beyond a window's worth of rows, one repaint of everything is cheaper.
+void CLexicariumView::repaintSelectedRows()
+{
+    if (selection().size() > viewport()->height() / std::max(1, m_grid.m_nRowHeight) + 2)
+        viewport()->update();
+    else
+        selection().forEach([this](int row) { viewport()->update(viewportRowRect(row)); });
 }
 
 void CLexicariumView::SelectAll()
 {
-    m_selection.clear();
-    m_selection.pushBackRange(1, entryCount());
+    m_selection.selectAll(entryCount());
     sendSelectionCount();
     viewport()->update();
 }
 
 void CLexicariumView::selectRows(const std::vector<int> &rows)
 {
-    ClearSelection(true);
-    for (int row : rows)
-        m_selection.pushBack(row);
+    repaintSelectedRows();
+    m_selection.selectRows(rows);
     sendSelectionCount();
     viewport()->update();
 }
@@ -181,46 +153,23 @@ void CLexicariumView::shiftSelectionAfter(int row, int count)
     viewport()->update();
 }
 
-void CLexicariumView::SelectItem(int row)
-{
-    selectCell(row, 1);
-}
-
 void CLexicariumView::selectCell(int row, int column)
 {
     if (row < 1 || row > entryCount())
         return;   // the senders compute rows from the library; a stale one changes nothing
     m_nCurRow = row;
     m_nCurCol = column;
-    setSingleSelection(row);
+    m_selection.selectOnly(row);
     sendSelectionCount();
     viewport()->update();
     m_bEditing = true;
     PlaceEditor();
 }
 
-void CLexicariumView::setSingleSelection(int row)
-{
-    m_selection.clear();
-    m_selection.pushBack(row);
-    m_nAnchorRow = row;
-}
-
 void CLexicariumView::keyPressEvent(QKeyEvent *event)
 {
     if (jumpKey(event) || extendKey(event))
         return;
-    if (m_bEditing && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
-        // The editor's text is not stored first: the grid's own Tab only moves it on.
-        const CellMoves::Cell from{m_nCurRow, m_nCurCol};
-        const CellMoves::Cell to = CellMoves::moved(from, CellMoves::Move::Next, entryCount());
-        if (to == from)
-            return;
-        m_nCurRow = to.row;
-        m_nCurCol = to.column;
-        PlaceEditor();
-        return;
-    }
     if (m_bEditing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         return;
     QAbstractScrollArea::keyPressEvent(event);
@@ -232,69 +181,40 @@ bool CLexicariumView::jumpKey(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool home = event->key() == Qt::Key_Home, end = event->key() == Qt::Key_End;
-    if (!home && !end)
-        return false;
-    if (mods != Qt::NoModifier && mods != Qt::ControlModifier)
+    if ((!home && !end) || (mods != Qt::NoModifier && mods != Qt::ControlModifier))
         return false;
     if (mods == Qt::ControlModifier)
         CommitEdit();
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(home ? bar->minimum() : bar->maximum());
     if (mods == Qt::ControlModifier && entryCount() > 0)
-        selectCell(home ? 1 : entryCount(), m_nCurCol >= 1 && m_nCurCol <= 4 ? m_nCurCol : 1);
+        selectCell(home ? 1 : entryCount(), editColumn());
     return true;
 }
 
-// Shift+Up, Shift+Down, Shift+PgUp, Shift+PgDn, Ctrl+Shift+Home and Ctrl+Shift+End move the
-// current entry and select the rows from the anchor to it, from the grid or from the editor.
+// The Shift keys move the current entry and select the rows from the anchor to it, from
+// the grid or from the editor.
 bool CLexicariumView::extendKey(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const int count = entryCount();
-    if (count == 0 || !(mods & Qt::ShiftModifier))
-        return false;
     const int from = m_nCurRow >= 1 && m_nCurRow <= count ? m_nCurRow : 1;
     const int page = std::max(1, viewport()->height() / std::max(1, m_grid.m_nRowHeight) - 1);
-    int to = 0;
-    if (mods == Qt::ShiftModifier && event->key() == Qt::Key_Up)
-        to = from - 1;
-    else if (mods == Qt::ShiftModifier && event->key() == Qt::Key_Down)
-        to = from + 1;
-    else if (mods == Qt::ShiftModifier && event->key() == Qt::Key_PageUp)
-        to = from - page;
-    else if (mods == Qt::ShiftModifier && event->key() == Qt::Key_PageDown)
-        to = from + page;
-    else if (mods == (Qt::ShiftModifier | Qt::ControlModifier) && event->key() == Qt::Key_Home)
-        to = 1;
-    else if (mods == (Qt::ShiftModifier | Qt::ControlModifier) && event->key() == Qt::Key_End)
-        to = count;
-    else
+    const int to = RangeSelection::keyTarget(event->key(), event->modifiers(), from, page, count);
+    if (to == 0)
         return false;
     event->accept();
     CommitEdit();
-    selectFromAnchor(std::clamp(to, 1, count), m_nCurCol >= 1 && m_nCurCol <= 4 ? m_nCurCol : 1, false);
+    selectFromAnchor(to, editColumn(), false);
     return true;
 }
 
-// Scrolls as little as needed to show the cell; a cell larger than the window is aligned
-// by its right or bottom edge.
 void CLexicariumView::ensureCellVisible(const QRect &cell)
 {
-    const QPoint scroll = scrollPosition();
-    const QSize client = viewport()->size();
-    int sx = scroll.x(), sy = scroll.y();
-    if (cell.left() - sx > client.width() - cell.width())
-        sx = cell.left() + cell.width() - client.width();
-    else if (cell.left() - sx < 0)
-        sx = cell.left();
-    if (cell.top() - sy > client.height() - cell.height())
-        sy = cell.top() + cell.height() - client.height();
-    else if (cell.top() - sy < 0)
-        sy = cell.top();
-    if (sx == scroll.x() && sy == scroll.y())
+    const QPoint scroll = GridGeometry::scrollToShow(cell, scrollPosition(), viewport()->size());
+    if (scroll == scrollPosition())
         return;
-    horizontalScrollBar()->setValue(sx);
-    verticalScrollBar()->setValue(sy);
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
     viewport()->update();
 }
 
@@ -308,15 +228,13 @@ void CLexicariumView::sendPosition()
 
 void CLexicariumView::sendSelectionCount()
 {
-    int count = m_selection.size();
+    int count = selection().size();
     SendMessage<WM_STATUS_SELECTED>(mainMessageWindow(), count);
     emit commandStateChanged();
 }
 
-std::vector<size_t> CLexicariumView::selectedPositions() const
+// The word column when the current cell has none.
+int CLexicariumView::editColumn() const
 {
-    std::vector<size_t> positions;
-    positions.reserve(size_t(m_selection.size()));
-    m_selection.forEach([&positions](int row) { positions.push_back(size_t(EntryRows::positionOf(row))); });
-    return positions;
+    return m_nCurCol >= 1 && m_nCurCol <= 4 ? m_nCurCol : 1;
 }

@@ -40,3 +40,17 @@ TEST(CellMoves, AfterADeletionTheEntryBeforeTheGapIsCurrent)
         EXPECT_EQ(CellMoves::rowAfterDeletion(c.lastRow, c.deleted, c.rowsLeft), c.current)
             << c.lastRow << " " << c.deleted << " " << c.rowsLeft;
 }
+
+TEST(CellMoves, RowAfterRemovalFollowsItsEntry)
+{
+    const struct { int row; std::vector<int> removed; int expected; } cases[] = {
+        {5, {1, 2}, 3},       // two above: up by two
+        {5, {6, 9}, 5},       // only below: stays
+        {5, {2, 5, 7}, 0},    // its own entry went
+        {5, {}, 5},
+        {0, {1}, 0},          // no current row
+        {1, {1}, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CellMoves::rowAfterRemoval(c.row, c.removed), c.expected) << c.row;
+}

@@ -101,6 +101,28 @@ TEST(GridGeometry, CellRectsFollowTheColumns)
     EXPECT_EQ(g.numberRect(5), QRect(0, 95, 48, 19));
 }
 
+// The window moves as little as it must. A cell wider than the window is aligned by its
+// right edge when it starts in sight or further right, by its left edge when it starts
+// further left.
+TEST(GridGeometry, ScrollToShowMovesAsLittleAsNeeded)
+{
+    const QSize window(300, 100);
+    const struct { QRect cell; QPoint scroll; QPoint expected; } cases[] = {
+        {QRect(50, 40, 96, 19), QPoint(0, 0), QPoint(0, 0)},          // in sight
+        {QRect(50, 190, 96, 19), QPoint(0, 0), QPoint(0, 109)},       // below: bottom edge
+        {QRect(50, 19, 96, 19), QPoint(0, 50), QPoint(0, 19)},        // above: top edge
+        {QRect(280, 40, 96, 19), QPoint(0, 0), QPoint(76, 0)},        // right: right edge
+        {QRect(40, 40, 96, 19), QPoint(60, 0), QPoint(40, 0)},        // left: left edge
+        {QRect(100, 40, 400, 19), QPoint(0, 0), QPoint(200, 0)},      // wider than the window
+        {QRect(100, 40, 400, 19), QPoint(50, 0), QPoint(200, 0)},
+        {QRect(100, 40, 400, 19), QPoint(350, 0), QPoint(100, 0)},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(GridGeometry::scrollToShow(c.cell, c.scroll, window), c.expected)
+            << c.cell.x() << "," << c.cell.y() << " from " << c.scroll.x() << "," << c.scroll.y();
+    }
+}
+
 TEST(GridGeometry, DragBorderResizesAndKeepsAMinimumWidth)
 {
     struct Case { int border, d; Widths expected; };

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "model/entrystream.h"
 #include "model/phoneticsymbols.h"
 #include "support/gridharness.h"
 
@@ -629,7 +630,7 @@ TEST(GridEditing, LessonParsingAcceptsOnlyDigitsUpTo65535)
     };
     for (const auto &c : cases) {
         uint16_t value = 12345;
-        EXPECT_EQ(CLexicariumView::ParseLesson(c.text, &value), c.ok) << "'" << c.text << "'";
+        EXPECT_EQ(EntryStream::parseLesson(c.text, &value), c.ok) << "'" << c.text << "'";
         if (c.ok) {
             EXPECT_EQ(value, c.value) << "'" << c.text << "'";
         }

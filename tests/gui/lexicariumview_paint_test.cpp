@@ -274,7 +274,7 @@ TEST_F(WordGridTest, InitialUpdateResetsAndReportsPositionAndSelection)
     EXPECT_EQ(print.printSettings().m_lfPhonetic.lfFaceName, Fonts::phoneticFamily().toStdString());
     ASSERT_EQ(placed.size(), 1);
     EXPECT_FALSE(placed.at(0).at(0).toBool());
-    EXPECT_FALSE(view->isSelected(1));
+    EXPECT_FALSE(view->selection().contains(1));
 }
 
 // The find controller hears the quick-find box and the dialogs where they address the word
