@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "print/printjoboptions.h"
+
 // What the program's arguments ask for: the library to open, and the switches. An argument
 // that names an existing file is always a file, since a Linux path may begin with a slash.
 // Otherwise a slash and letters ("/x"), or anything starting with a dash ("-x", "--xx"), is a
@@ -29,13 +31,19 @@ public:
     // PRINTER": the same on the named printer (the argument after the library).
     bool directPrint() const { return m_directPrint; }
     const QString &printerName() const { return m_printerName; }
+    // "--lessons 3-5" (or "--lessons 7"), "--blank word,meaning", "--shuffle SEED": the lessons,
+    // blank fields and shuffled order of a print without a window.
+    const PrintJobOptions &jobOptions() const { return m_jobOptions; }
     // One line for standard error per argument left out.
     const QStringList &notes() const { return m_notes; }
 
 private:
-    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo };
+    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo, Lessons, Blank, Shuffle };
     static Switch switchOf(const QString &argument);
     void checkPrintPdf();
+    // The value after a job option's switch (null when there is none) into m_jobOptions;
+    // the problem when it is missing or wrong, else empty.
+    QString takeJobOption(Switch option, const QString &name, const QString *value);
 
     QString m_libraryPath;
     bool m_handOver = false;
@@ -47,4 +55,6 @@ private:
     bool m_printToNamed = false;
     QString m_printerName;
     QStringList m_notes;
+    PrintJobOptions m_jobOptions;
+    bool m_bJobOptions = false;
 };

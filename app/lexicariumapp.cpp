@@ -24,7 +24,8 @@
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
 const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";
 const char CLexicariumApp::kUsage[] = "usage: lexicarium [LIBRARY.bwl]\n"
-                                      "       lexicarium --print-pdf OUT.pdf [--force] LIBRARY.bwl\n";
+                                      "       lexicarium --print-pdf OUT.pdf [--force] [--lessons N|N-M]\n"
+                                      "                  [--blank word,phonetic,meaning] [--shuffle SEED] LIBRARY.bwl\n";
 
 CLexicariumApp::CLexicariumApp(std::unique_ptr<QSettings> settings)
     : m_settings(std::move(settings)), m_feedback(std::make_unique<AppFeedback>())
@@ -127,10 +128,10 @@ bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
     QString target;
     if (commandLine.printPdf()) {
         target = commandLine.printPdfPath();
-        printed = PrintOutput::printToPdf(target, settings, m_doc->library(), &error);
+        printed = PrintOutput::printToPdf(target, settings, m_doc->library(), &error, commandLine.jobOptions());
     } else {
         target = commandLine.printerName();
-        printed = PrintOutput::printOnPrinter(target, settings, m_doc->library(), &error);
+        printed = PrintOutput::printOnPrinter(target, settings, m_doc->library(), &error, commandLine.jobOptions());
     }
     if (!printed)
         std::fprintf(stderr, "lexicarium: %s%s%s\n", target.toLocal8Bit().constData(), target.isEmpty() ? "" : ": ",

@@ -5,6 +5,7 @@
 class QCheckBox;
 class FieldReader;
 class QLineEdit;
+class TemplateFieldButton;
 struct PrintSettings;
 
 // The sheet's second page: header and footer with their templates, the duplex placement of
@@ -26,6 +27,8 @@ public:
     QCheckBox *box(const char *name) const;
     QLineEdit *headerEdit() const { return m_editHeader; }
     QLineEdit *footerEdit() const { return m_editFooter; }
+    TemplateFieldButton *headerFields() const { return m_headerFields; }
+    TemplateFieldButton *footerFields() const { return m_footerFields; }
 
 private:
     struct Switch
@@ -39,4 +42,6 @@ private:
     PrintSettings &m_settings;
     QLineEdit *m_editHeader;
     QLineEdit *m_editFooter;
+    TemplateFieldButton *m_headerFields;
+    TemplateFieldButton *m_footerFields;
 };
