@@ -47,6 +47,12 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
         case Switch::PrintTo:
             m_directPrint = m_printToNamed = true;
             break;
+        case Switch::Layout:
+            if (i + 1 < arguments.size() && switchOf(arguments[i + 1]) == Switch::NotASwitch)
+                takeLayout(arguments[++i]);
+            else
+                m_usageProblem = QStringLiteral("\"%1\" needs \"list\" or \"table\"").arg(argument);
+            break;
         case Switch::Unknown:
             m_notes << QStringLiteral("lexicarium: unknown switch \"%1\" ignored").arg(argument);
             break;
@@ -61,6 +67,20 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
         m_printerName = positional.takeFirst();
     if (m_bPrintPdf && m_usageProblem.isEmpty())
         checkPrintPdf();
+    if (m_printLayout && !m_bPrintPdf && !m_directPrint) {
+        m_notes << QStringLiteral("lexicarium: --layout only applies to --print-pdf, /p and /pt; ignored");
+        m_printLayout.reset();
+    }
+}
+
+void CommandLineInfo::takeLayout(const QString &value)
+{
+    if (value == QLatin1String("list"))
+        m_printLayout = PrintSettings::Layout::List;
+    else if (value == QLatin1String("table"))
+        m_printLayout = PrintSettings::Layout::Table;
+    else
+        m_usageProblem = QStringLiteral("--layout takes \"list\" or \"table\", not \"%1\"").arg(value);
 }
 
 // The mistakes that would print into the wrong file: a library given where the PDF goes
@@ -91,5 +111,7 @@ CommandLineInfo::Switch CommandLineInfo::switchOf(const QString &argument)
         return Switch::PrintPdf;
     if (argument == QLatin1String("--force"))
         return Switch::Force;
+    if (argument == QLatin1String("--layout"))
+        return Switch::Layout;
     return looksLikeSwitch(argument) ? Switch::Unknown : Switch::NotASwitch;
 }

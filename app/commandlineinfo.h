@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "print/printsettings.h"
 
 // What the program's arguments ask for: the library to open, and the switches. An argument
 // that names an existing file is always a file, since a Linux path may begin with a slash.
@@ -29,13 +32,17 @@ public:
     // PRINTER": the same on the named printer (the argument after the library).
     bool directPrint() const { return m_directPrint; }
     const QString &printerName() const { return m_printerName; }
+    // "--layout list|table": the layout --print-pdf, /p and /pt print in, instead of the one
+    // last chosen in page setup, for this print only.
+    std::optional<PrintSettings::Layout> printLayout() const { return m_printLayout; }
     // One line for standard error per argument left out.
     const QStringList &notes() const { return m_notes; }
 
 private:
-    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo };
+    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo, Layout };
     static Switch switchOf(const QString &argument);
     void checkPrintPdf();
+    void takeLayout(const QString &value);
 
     QString m_libraryPath;
     bool m_handOver = false;
@@ -46,5 +53,6 @@ private:
     bool m_directPrint = false;
     bool m_printToNamed = false;
     QString m_printerName;
+    std::optional<PrintSettings::Layout> m_printLayout;
     QStringList m_notes;
 };

@@ -24,7 +24,9 @@
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
 const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";
 const char CLexicariumApp::kUsage[] = "usage: lexicarium [LIBRARY.bwl]\n"
-                                      "       lexicarium --print-pdf OUT.pdf [--force] LIBRARY.bwl\n";
+                                      "       lexicarium --print-pdf OUT.pdf [--force] [--layout list|table] LIBRARY.bwl\n"
+                                      "       lexicarium /p [--layout list|table] LIBRARY.bwl\n"
+                                      "       lexicarium /pt [--layout list|table] LIBRARY.bwl PRINTER\n";
 
 CLexicariumApp::CLexicariumApp(std::unique_ptr<QSettings> settings)
     : m_settings(std::move(settings)), m_feedback(std::make_unique<AppFeedback>())
@@ -121,7 +123,9 @@ void CLexicariumApp::answerMessagesOnTerminal()
 
 bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
 {
-    const PrintSettings &settings = m_frame->printController()->printSettings();
+    PrintSettings settings = m_frame->printController()->printSettings();
+    if (commandLine.printLayout())
+        settings.m_layout = *commandLine.printLayout();
     QString error;
     bool printed;
     QString target;

@@ -5,6 +5,7 @@
 class QCheckBox;
 class FieldReader;
 class QLineEdit;
+class PrintLayoutChoice;
 struct PrintSettings;
 
 // The sheet's second page: header and footer with their templates, the duplex placement of
@@ -39,4 +40,5 @@ private:
     PrintSettings &m_settings;
     QLineEdit *m_editHeader;
     QLineEdit *m_editFooter;
+    PrintLayoutChoice *m_layoutChoice;
 };
