@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <algorithm>
 #include <queue>
+#include <string>
 #include <vector>
 
 #include "model/wordlib.h"
@@ -121,7 +122,7 @@ TableColumns::Wants TableLayout::measure() const
     return wants;
 }
 
-// The captions, each centred over its column.
+// The captions, each where its column's texts begin, so that a column reads down from it.
 PrintedRow TableLayout::captions() const
 {
     const TableColumns &columns = this->columns();
@@ -131,9 +132,8 @@ PrintedRow TableLayout::captions() const
         if (!columns.shown(column))
             continue;
         const QString text = caption(column);
-        const int width = m_faces.caption.metrics->horizontalAdvance(text);
-        const int x = columns.left(column) + std::max(0, (columns.width(column) - width) / 2);
-        row.pieces.push_back({0, x, width, text, m_faces.caption.role});
+        const int width = std::min(m_faces.caption.metrics->horizontalAdvance(text), columns.width(column));
+        row.pieces.push_back({0, columns.left(column), width, text, m_faces.caption.role});
     }
     return row;
 }

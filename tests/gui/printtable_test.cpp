@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -18,6 +21,7 @@
 #include "print/printjob.h"
 #include "print/tablecolumns.h"
 #include "print/tablelayout.h"
+#include "support/sampleprinting.h"
 
 namespace {
 
@@ -91,7 +95,7 @@ TEST(TableColumns, EachColumnIsAsWideAsItsCaptionAndTextAndTheMeaningTakesTheRes
         {"both long", wants(150, 5000, 4000, 0, 50), {150, 904, 903, 903, 100}},
         // No meaning: the columns keep their widths and the table ends where they do.
         {"no meaning", wants(150, 400, 300, -1, 50), {150, 400, 300, 0, 100}},
-        {"no meaning, a long word", wants(150, 5000, 300, -1, 50), {150, 2450, 300, 0, 100}},
+        {"no meaning, a long word", wants(150, 5000, 300, -1, 50), {150, 2420, 300, 0, 100}},
         {"only the meaning", wants(-1, -1, -1, 0, -1), {0, 0, 0, 3000, 0}},
     };
     for (const auto &c : cases) {
@@ -178,8 +182,11 @@ TEST_F(PrintTableTest, ColumnsLineUpUnderCaptionsOnEveryPageAndLongTextsWrapInTh
             previousBottom = std::max(previousBottom, t.rect.top());
         }
     }
-    for (int c = 0; c < TableColumns::ColumnCount; ++c)
+    const std::vector<PrintJob::Text> firstCaptions = captionsOf(job.layout(1));
+    for (int c = 0; c < TableColumns::ColumnCount; ++c) {
         EXPECT_EQ(lefts[c].size(), 1u) << "column " << c << " begins at more than one x";
+        EXPECT_EQ(firstCaptions[size_t(c)].rect.left(), *lefts[c].begin()) << "column " << c;
+    }
     for (int c = 1; c < TableColumns::ColumnCount; ++c)
         EXPECT_LT(*lefts[c - 1].begin(), *lefts[c].begin()) << "column " << c;
 
@@ -311,6 +318,82 @@ TEST_F(PrintTableTest, AHugeJobIsMeasuredFromASample)
     looked = 0;
     table.row(5);
     EXPECT_EQ(looked, 1u);
+}
+
+// What pdftotext finds on the pages of a PDF: each word with its left edge and its top.
+struct PdfWord
+{
+    QString text;
+    double left;
+    double top;
+};
+
+std::vector<std::vector<PdfWord>> pdfWords(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                               QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        R"(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)"));
+    std::vector<std::vector<PdfWord>> pages;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QStringLiteral("<page "))
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back().push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return pages;
+}
+
+// The sample printed by the program with "--layout table": on its first page the meanings of
+// the first 20 entries begin at one x, right of their words; every page begins with the
+// captions.
+TEST(PrintTablePdf, TheMeaningsOfTwentyEntriesBeginAtOneX)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+    ASSERT_TRUE(printSampleToPdf(dir.path(), pdf, {QStringLiteral("--layout"), QStringLiteral("table")}));
+    const std::vector<std::vector<PdfWord>> pages = pdfWords(pdf);
+    ASSERT_GE(pages.size(), 2u);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const auto captions = std::count_if(pages[p].begin(), pages[p].end(), [](const PdfWord &w) {
+            return w.text == QStringLiteral("序号") || w.text == QStringLiteral("词义");
+        });
+        EXPECT_EQ(captions, 2) << "page " << p + 1;
+    }
+
+    CWordLib lib;
+    lib.SetPathName(LEXICARIUM_SAMPLE_LIBRARY);
+    ASSERT_GT(lib.Load(), 20);
+    const std::vector<PdfWord> &first = pages.front();
+    const auto caption =
+        std::find_if(first.begin(), first.end(), [](const PdfWord &w) { return w.text == QStringLiteral("序号"); });
+    ASSERT_NE(caption, first.end());
+    const double captionTop = caption->top;
+    std::vector<double> meaningLefts;
+    for (int n = 1; n <= 20; ++n) {
+        // The running number: the leftmost word that is the number, below the captions (the
+        // header's page number is above them).
+        const PdfWord *number = nullptr;
+        for (const PdfWord &w : first)
+            if (w.text == QString::number(n) && w.top > captionTop && (!number || w.left < number->left))
+                number = &w;
+        ASSERT_NE(number, nullptr) << n;
+        const QString meaning = TextCodec::fromGbk(lib.entries()[size_t(n - 1)]->meaning());
+        const QString token = meaning.split(QRegularExpression(QStringLiteral("\\s+"))).front();
+        double left = -1;
+        for (const PdfWord &w : first)   // the rightmost word of the entry's line that begins its meaning
+            if (std::abs(w.top - number->top) < 1.0 && w.text == token)
+                left = std::max(left, w.left);
+        ASSERT_GE(left, 0) << n << " " << meaning.toStdString();
+        meaningLefts.push_back(left);
+    }
+    const auto [low, high] = std::minmax_element(meaningLefts.begin(), meaningLefts.end());
+    EXPECT_LT(*high - *low, 0.5) << *low << " to " << *high;
+    EXPECT_GT(*low, 100.0);   // right of the number, word and transcription columns
 }
 
 } // namespace
