@@ -26,6 +26,7 @@ public:
         int width;
         QString text;
         int font;
+        bool blank = false;   // a ruled line of that width in place of the text
     };
 
     LineFlow(int left, int right, QPaintDevice *device);
@@ -40,6 +41,8 @@ public:
     void placeBox(const QString &text, const QFontMetrics &metrics, int font, int width, int gap);
     // A field as wide as its text, broken over lines when it does not fit, then a gap.
     void placeField(const VisibleText::Start &start, const QFont &qfont, const QFontMetrics &metrics, int font, int gap);
+    // A blank to write in: a ruled line of that width, at most a whole line, then a gap.
+    void placeBlank(int width, int font, int gap);
 
 private:
     void newLine();

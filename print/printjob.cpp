@@ -29,22 +29,18 @@ PrintJob::~PrintJob() = default;
 
 void PrintJob::setEntries(std::vector<size_t> positions)
 {
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    const size_t size = m_library.entries().size();
-    positions.erase(std::lower_bound(positions.begin(), positions.end(), size), positions.end());
-    m_entries = std::move(positions);
+    m_selected = std::move(positions);
     m_bSelectedOnly = true;
 }
 
 size_t PrintJob::entryCount() const
 {
-    return m_bSelectedOnly ? m_entries.size() : m_library.entries().size();
+    return m_printed.count();
 }
 
 size_t PrintJob::entryAt(size_t line) const
 {
-    return m_bSelectedOnly ? m_entries[line] : line;
+    return m_printed.position(line);
 }
 
 // As wide as "9999.", or as the job's widest running number when that is wider, so that
@@ -55,7 +51,7 @@ int PrintJob::numberColumnWidth() const
     const size_t count = entryCount();
     if (count == 0)
         return w9;
-    const size_t largest = entryAt(count - 1) + 1;
+    const size_t largest = m_printed.largestRunningNumber();
     QChar widest = QLatin1Char('9');
     for (char digit = '0'; digit <= '9'; ++digit)
         if (textWidth(TextFont, QString(QLatin1Char(digit))) > textWidth(TextFont, QString(widest)))
@@ -67,6 +63,7 @@ int PrintJob::numberColumnWidth() const
 void PrintJob::begin(const QPaintDevice &device, std::time_t now)
 {
     m_device = &device;
+    m_printed = PrintedEntries::choose(m_library, m_bSelectedOnly ? &m_selected : nullptr, m_options);
     const int dpi = device.logicalDpiY();
     const LogFont *records[FontRoleCount] = {&m_settings.m_lfHeader, &m_settings.m_lfFooter, &m_settings.m_lfWord,
                                              &m_settings.m_lfPhonetic, &m_settings.m_lfText};
@@ -105,6 +102,14 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
         HeaderTemplate::valuesFor(m_library.header(), m_library.entries().size(), now, m_fixed);
     m_strHeaderText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strHeader, values));
     m_strFooterText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strFooter, values));
+    if (m_options.isShuffled())
+        m_strFooterText += seedText();
+}
+
+// After the footer's text on a shuffled sheet: the seed that prints its answer key.
+QString PrintJob::seedText() const
+{
+    return QStringLiteral("  打乱顺序：%1").arg(*m_options.shuffleSeed);
 }
 
 int PrintJob::pageCountEstimate(int most) const
@@ -138,7 +143,7 @@ PrintJob::Page PrintJob::layout(int number) const
     page.rules.emplace_back(left, bottomRule, right, bottomRule);
     if (m_settings.m_bPrintHeader)
         layoutHeader(page, number);
-    if (m_settings.m_bPrintFooter)
+    if (m_settings.m_bPrintFooter || m_options.isShuffled())
         layoutFooter(page);
     layoutBody(page, number);
     return page;
@@ -208,23 +213,40 @@ LineFlow PrintJob::entryFlow(size_t line) const
     const int right = m_nPageWidth - m_margins.right();
     LineFlow flow(m_margins.left(), right, const_cast<QPaintDevice *>(m_device));
     if (s.m_bPrintNumber)
-        flow.placeBox(QString::number(i + 1) + QLatin1Char('.'), *m_metrics[TextFont], TextFont, m_nNumberWidth, 10);
+        flow.placeBox(QString::number(m_printed.runningNumber(line)) + QLatin1Char('.'), *m_metrics[TextFont], TextFont,
+                      m_nNumberWidth, 10);
     flow.setIndentHere();
     const qsizetype most = VisibleText::charactersFor(right - flow.x()) * LineFlow::kMostLinesPerField;
+    const int room = right - flow.x();
+    const auto place = [&](PrintJobOptions::Field field, const VisibleText::Start &text, FontRole font, int gap) {
+        if (m_options.isBlank(field))
+            flow.placeBlank(blankWidth(font, text, room), font, gap);
+        else
+            flow.placeField(text, m_fonts[font], *m_metrics[font], font, gap);
+    };
     if (s.m_bPrintWord)
-        flow.placeField(VisibleText::fromGbk(item.word(), most), m_fonts[WordFont], *m_metrics[WordFont], WordFont, 20);
+        place(PrintJobOptions::Field::Word, VisibleText::fromGbk(item.word(), most), WordFont, 20);
     if (s.m_bPrintPhonetic && !item.phonetic().empty()) {
         const QString open = QStringLiteral("["), close = QStringLiteral("]");
         flow.placeBox(open, *m_metrics[TextFont], TextFont, textWidth(TextFont, open), 0);
-        flow.placeField(VisibleText::phoneticSymbols(item.phonetic(), most), m_fonts[PhoneticFont], *m_metrics[PhoneticFont],
-                        PhoneticFont, 0);
+        place(PrintJobOptions::Field::Phonetic, VisibleText::phoneticSymbols(item.phonetic(), most), PhoneticFont, 0);
         flow.placeBox(close, *m_metrics[TextFont], TextFont, textWidth(TextFont, close), 20);
     }
     if (s.m_bPrintMeaning)
-        flow.placeField(VisibleText::fromGbk(item.meaning(), most), m_fonts[TextFont], *m_metrics[TextFont], TextFont, 20);
+        place(PrintJobOptions::Field::Meaning, VisibleText::fromGbk(item.meaning(), most), TextFont, 20);
     if (s.m_bPrintLesson)
         flow.placeBox(QString::number(item.GetLesson()), *m_metrics[TextFont], TextFont, m_nLessonWidth, 0);
     return flow;
+}
+
+// A blank is as wide as its text would have been, but never under a fifth of the type width
+// (room for a short answer to be written) nor wider than a line has room for. A text cut
+// short for its length takes the whole line.
+int PrintJob::blankWidth(FontRole font, const VisibleText::Start &text, int room) const
+{
+    const int typeWidth = m_nPageWidth - m_margins.left() - m_margins.right();
+    const int wanted = text.cut ? room : textWidth(font, text.text);
+    return std::max(1, std::min(std::max(wanted, typeWidth / 5), room));
 }
 
 // The table's columns across the type area; its captions take the top lines of every page.
@@ -232,9 +254,11 @@ void PrintJob::beginTable()
 {
     const auto face = [this](FontRole role) { return TableLayout::Face{&m_fonts[role], &*m_metrics[role], role}; };
     m_table = std::make_unique<TableLayout>(
-        m_settings, m_library, TableLayout::Faces{face(HeaderFont), face(WordFont), face(PhoneticFont), face(TextFont)},
+        m_settings, m_options, m_library,
+        TableLayout::Faces{face(HeaderFont), face(WordFont), face(PhoneticFont), face(TextFont)},
         const_cast<QPaintDevice *>(m_device), m_margins.left(), m_nPageWidth - m_margins.right());
-    m_table->setRows(entryCount(), [this](size_t line) { return entryAt(line); });
+    m_table->setRows({entryCount(), [this](size_t line) { return entryAt(line); },
+                      [this](size_t line) { return m_printed.runningNumber(line); }, m_printed.largestRunningNumber()});
     const int pitch = m_settings.m_nLineSpacing + m_nPrintLineHeight;
     const int captionHeight = m_metrics[HeaderFont]->ascent() + m_metrics[HeaderFont]->descent();
     m_nCaptionLines = std::max(1, (captionHeight + m_settings.m_nLineSpacing + pitch - 1) / std::max(1, pitch));
@@ -280,10 +304,18 @@ void PrintJob::layoutBody(Page &page, int number) const
         const PrintedRow row = bodyRow(line);
         const int skip = line == from.entry ? from.skippedLines : 0;
         const int end = line == to.entry ? to.skippedLines : row.lines;
-        for (const LineFlow::Piece &piece : row.pieces)
-            if (piece.line >= skip && piece.line < end)
-                page.texts.push_back({QRect(piece.x, y + (piece.line - skip) * pitch, piece.width, m_nPrintLineHeight),
-                                      piece.text, FontRole(piece.font), m_nBodyBaseline});
+        for (const LineFlow::Piece &piece : row.pieces) {
+            if (piece.line < skip || piece.line >= end)
+                continue;
+            const int top = y + (piece.line - skip) * pitch;
+            if (piece.blank) {
+                const int under = top + m_nBodyBaseline + std::max(1, m_metrics[TextFont]->descent() / 2);
+                page.blanks.emplace_back(piece.x, under, piece.x + piece.width - 1, under);
+            } else {
+                page.texts.push_back({QRect(piece.x, top, piece.width, m_nPrintLineHeight), piece.text,
+                                      FontRole(piece.font), m_nBodyBaseline});
+            }
+        }
         y += (end - skip) * pitch;
         if (m_table && m_settings.m_bTableRules) {
             const int rule = y - m_settings.m_nLineSpacing / 2 - 1;
@@ -299,6 +331,13 @@ void PrintJob::drawPage(QPainter &painter, int number) const
     painter.setPen(QPen(Qt::black, 1));
     for (const QLine &rule : page.rules)
         painter.drawLine(rule);
+    if (!page.blanks.empty()) {
+        // A line to write on: as thick as a pen's, a third of a point or so.
+        painter.setPen(QPen(Qt::black, std::max(1, m_device ? m_device->logicalDpiY() / 200 : 1)));
+        for (const QLine &blank : page.blanks)
+            painter.drawLine(blank);
+        painter.setPen(QPen(Qt::black, 1));
+    }
     for (const Picture &picture : page.pictures)
         painter.drawImage(picture.at, *picture.image);
     for (const Text &text : page.texts) {

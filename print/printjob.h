@@ -16,7 +16,9 @@
 #include "print/headertemplate.h"
 #include "print/lineflow.h"
 #include "print/pagebreaks.h"
+#include "print/printedentries.h"
 #include "print/printedrow.h"
+#include "print/printjoboptions.h"
 #include "print/printsettings.h"
 
 namespace VisibleText {
@@ -53,6 +55,7 @@ public:
         std::vector<QLine> rules;
         std::vector<Picture> pictures;
         std::vector<Text> texts;
+        std::vector<QLine> blanks;   // the lines to write on in place of fields left blank
     };
 
     PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed);
@@ -64,6 +67,11 @@ public:
     // each keeps its running number from the whole library. Positions past the end are
     // dropped. Set before begin.
     void setEntries(std::vector<size_t> positions);
+    // Lessons, blanks and shuffle of this job. Set before begin.
+    void setOptions(const PrintJobOptions &options) { m_options = options; }
+    const PrintJobOptions &options() const { return m_options; }
+    // The entries printed, in the order printed, with their running numbers; chosen by begin.
+    const PrintedEntries &printedEntries() const { return m_printed; }
 
     // Fonts, measurements and texts for this device; the date and time are those of now.
     void begin(const QPaintDevice &device, std::time_t now);
@@ -103,6 +111,8 @@ private:
     size_t entryCount() const;
     size_t entryAt(size_t line) const;
     int numberColumnWidth() const;
+    int blankWidth(FontRole font, const VisibleText::Start &text, int room) const;
+    QString seedText() const;
 
     const PrintSettings &m_settings;
     const CWordLib &m_library;
@@ -121,8 +131,10 @@ private:
     std::optional<QFontMetrics> m_metrics[FontRoleCount];
     QString m_strHeaderText;
     QString m_strFooterText;
-    std::vector<size_t> m_entries;
+    std::vector<size_t> m_selected;
     bool m_bSelectedOnly = false;
+    PrintJobOptions m_options;
+    PrintedEntries m_printed;
     int m_nNumberWidth = 0;
     int m_nLessonWidth = 0;
     std::unique_ptr<TableLayout> m_table;   // only in the table layout

@@ -10,6 +10,7 @@
 #include "model/wordlib.h"
 #include "model/worditem.h"
 #include "platform/visibletext.h"
+#include "print/printjoboptions.h"
 #include "print/printsettings.h"
 
 namespace {
@@ -46,16 +47,15 @@ private:
 
 } // namespace
 
-TableLayout::TableLayout(const PrintSettings &settings, const CWordLib &library, const Faces &faces,
-                         QPaintDevice *device, int left, int right)
-    : m_settings(settings), m_library(library), m_faces(faces), m_device(device), m_nLeft(left), m_nRight(right)
+TableLayout::TableLayout(const PrintSettings &settings, const PrintJobOptions &options, const CWordLib &library,
+                         const Faces &faces, QPaintDevice *device, int left, int right)
+    : m_settings(settings), m_options(options), m_library(library), m_faces(faces), m_device(device), m_nLeft(left), m_nRight(right)
 {
 }
 
-void TableLayout::setRows(size_t count, PositionOf positionOf)
+void TableLayout::setRows(Rows rows)
 {
-    m_nRows = count;
-    m_positionOf = std::move(positionOf);
+    m_rows = std::move(rows);
     m_columns.reset();
 }
 
@@ -85,7 +85,7 @@ int TableLayout::digitsWidth(size_t largest) const
 }
 
 // Every column's caption width and the width of its widest text among the printed rows. The
-// numbers are bounded by the library's size and the largest lesson; the word and the
+// numbers are bounded by the largest running number and the largest lesson; the word and the
 // transcription by the longest of them in bytes, measured.
 TableColumns::Wants TableLayout::measure() const
 {
@@ -97,17 +97,17 @@ TableColumns::Wants TableLayout::measure() const
         wants[c] = {shown[c], m_faces.caption.metrics->horizontalAdvance(caption(C::Column(c))), 0};
 
     const EntryList entries = m_library.entries();
-    const size_t step = std::max<size_t>(1, (m_nRows + kMostRowsScanned - 1) / kMostRowsScanned);
+    const size_t step = std::max<size_t>(1, (m_rows.count + kMostRowsScanned - 1) / kMostRowsScanned);
     LongestTexts words(kTextsMeasured), phonetics(kTextsMeasured);
     unsigned largestLesson = 0;
-    for (size_t row = 0; row < m_nRows; row += step) {
-        const size_t position = m_positionOf(row);
+    for (size_t row = 0; row < m_rows.count; row += step) {
+        const size_t position = m_rows.positionOf(row);
         const CWordItem &item = *entries[position];
         words.offer(item.word().size(), position);
         phonetics.offer(item.phonetic().size(), position);
         largestLesson = std::max<unsigned>(largestLesson, item.GetLesson());
     }
-    wants[C::Number].content = digitsWidth(entries.size());
+    wants[C::Number].content = digitsWidth(m_rows.largestNumber);
     wants[C::Lesson].content = digitsWidth(step == 1 ? largestLesson : 65535);
     const qsizetype most = VisibleText::charactersFor(m_nRight - m_nLeft);
     for (size_t position : words.positions())
@@ -150,21 +150,41 @@ void TableLayout::placeCell(PrintedRow &row, TableColumns::Column column, const 
     row.lines = std::max(row.lines, flow.lines());
 }
 
+// A field's text in its cell, or the ruled line of a blank across it.
+void TableLayout::placeField(PrintedRow &row, TableColumns::Column column, const VisibleText::Start &start,
+                             const Face &face) const
+{
+    const auto field = column == TableColumns::Word       ? PrintJobOptions::Field::Word
+                        : column == TableColumns::Phonetic ? PrintJobOptions::Field::Phonetic
+                                                            : PrintJobOptions::Field::Meaning;
+    if (!m_options.isBlank(field)) {
+        placeCell(row, column, start, face);
+        return;
+    }
+    const TableColumns &columns = this->columns();
+    LineFlow flow(columns.left(column), columns.left(column) + columns.width(column), m_device);
+    flow.placeBlank(columns.width(column), face.role, 0);
+    row.pieces.insert(row.pieces.end(), flow.pieces().begin(), flow.pieces().end());
+}
+
 PrintedRow TableLayout::row(size_t printedRow) const
 {
     using C = TableColumns;
     const TableColumns &columns = this->columns();
-    const size_t position = m_positionOf(printedRow);
+    const size_t position = m_rows.positionOf(printedRow);
     const CWordItem &item = *m_library.entries()[position];
     PrintedRow row;
     const auto put = [&](C::Column column, const VisibleText::Start &start, const Face &face) {
-        placeCell(row, column, start, face);
+        if (column == C::Number || column == C::Lesson)
+            placeCell(row, column, start, face);
+        else
+            placeField(row, column, start, face);
     };
     const auto most = [&](C::Column column) {
         return VisibleText::charactersFor(columns.width(column)) * LineFlow::kMostLinesPerField;
     };
     if (columns.shown(C::Number))
-        put(C::Number, {QString::number(position + 1)}, m_faces.text);
+        put(C::Number, {QString::number(m_rows.numberOf(printedRow))}, m_faces.text);
     if (columns.shown(C::Word) && !item.word().empty())
         put(C::Word, VisibleText::fromGbk(item.word(), most(C::Word)), m_faces.word);
     if (columns.shown(C::Phonetic) && !item.phonetic().empty())

@@ -16,10 +16,11 @@ class CWordLib;
 class QFont;
 class QFontMetrics;
 class QPaintDevice;
+struct PrintJobOptions;
 struct PrintSettings;
 
 // The 表格 layout of a print job: the printed fields in aligned columns under a row of
-// captions, each text wrapped inside its cell and a row as tall as its tallest cell. The
+// captions, each text wrapped inside its cell (a field left blank is a ruled line across it) and a row as tall as its tallest cell. The
 // column widths are measured once, the first time they are needed, so a preview of a huge
 // library shows its first page without measuring the whole library.
 class TableLayout
@@ -35,8 +36,15 @@ public:
     {
         Face caption, word, phonetic, text;
     };
-    // The library position printed in a row, rows counting from 0.
-    using PositionOf = std::function<size_t(size_t row)>;
+    // The rows printed, counting from 0: the library position each prints and its running
+    // number.
+    struct Rows
+    {
+        size_t count = 0;
+        std::function<size_t(size_t row)> positionOf;
+        std::function<size_t(size_t row)> numberOf;
+        size_t largestNumber = 0;
+    };
 
     static constexpr int kColumnGap = 60;   // between two columns, in pixels at 600 per inch
     // Above this many rows the widths come from an even sample of this many.
@@ -44,10 +52,11 @@ public:
     // Of the rows scanned, the texts measured per column: those longest in bytes.
     static constexpr size_t kTextsMeasured = 64;
 
-    TableLayout(const PrintSettings &settings, const CWordLib &library, const Faces &faces, QPaintDevice *device,
-                int left, int right);
+    // options: the fields left blank, each printed as a ruled line across its cell.
+    TableLayout(const PrintSettings &settings, const PrintJobOptions &options, const CWordLib &library,
+                const Faces &faces, QPaintDevice *device, int left, int right);
 
-    void setRows(size_t count, PositionOf positionOf);
+    void setRows(Rows rows);
     const TableColumns &columns() const;
     PrintedRow captions() const;
     PrintedRow row(size_t row) const;
@@ -59,14 +68,16 @@ private:
     int digitsWidth(size_t largest) const;
     void placeCell(PrintedRow &row, TableColumns::Column column, const VisibleText::Start &start,
                    const Face &face) const;
+    void placeField(PrintedRow &row, TableColumns::Column column, const VisibleText::Start &start,
+                    const Face &face) const;
 
     const PrintSettings &m_settings;
+    const PrintJobOptions &m_options;
     const CWordLib &m_library;
     Faces m_faces;
     QPaintDevice *m_device;
     int m_nLeft;
     int m_nRight;
-    size_t m_nRows = 0;
-    PositionOf m_positionOf;
+    Rows m_rows;
     mutable std::optional<TableColumns> m_columns;
 };

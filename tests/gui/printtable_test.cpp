@@ -19,6 +19,7 @@
 #include "platform/textcodec.h"
 #include "print/papermargins.h"
 #include "print/printjob.h"
+#include "print/printjoboptions.h"
 #include "print/tablecolumns.h"
 #include "print/tablelayout.h"
 #include "support/sampleprinting.h"
@@ -177,8 +178,9 @@ TEST_F(PrintTableTest, ColumnsLineUpUnderCaptionsOnEveryPageAndLongTextsWrapInTh
             else if (isNumber(t.text))
                 column = t.rect.left() < wordLeft ? TableColumns::Number : TableColumns::Lesson;
             lefts[column].insert(t.rect.left());
-            if (column == TableColumns::Number)   // a row begins below every line of the one before
+            if (column == TableColumns::Number) {   // a row begins below every line of the one before
                 EXPECT_GT(t.rect.top(), previousBottom) << t.text.toStdString();
+            }
             previousBottom = std::max(previousBottom, t.rect.top());
         }
     }
@@ -302,12 +304,14 @@ TEST_F(PrintTableTest, AHugeJobIsMeasuredFromASample)
     const QFontMetrics metrics[] = {{fonts[0], &sheet}, {fonts[1], &sheet}, {fonts[2], &sheet}, {fonts[3], &sheet}};
     const TableLayout::Faces faces{{&fonts[0], &metrics[0], 0}, {&fonts[1], &metrics[1], 1},
                                    {&fonts[2], &metrics[2], 2}, {&fonts[3], &metrics[3], 3}};
-    TableLayout table(settings, lib, faces, &sheet, 100, 2900);
+    const PrintJobOptions options;
+    TableLayout table(settings, options, lib, faces, &sheet, 100, 2900);
     size_t looked = 0;
-    table.setRows(10'000'000, [&](size_t row) {
+    const auto positionOf = [&](size_t row) {
         ++looked;
         return row % 10;
-    });
+    };
+    table.setRows({10'000'000, positionOf, [](size_t row) { return row + 1; }, 10'000'000});
     const PrintedRow first = table.row(0);
     EXPECT_LE(looked, TableLayout::kMostRowsScanned + 10);
     EXPECT_GE(looked, TableLayout::kMostRowsScanned / 2);
@@ -318,6 +322,60 @@ TEST_F(PrintTableTest, AHugeJobIsMeasuredFromASample)
     looked = 0;
     table.row(5);
     EXPECT_EQ(looked, 1u);
+}
+
+// A dictation sheet as a table: the lessons chosen, shuffled and numbered 1 … N in the order
+// of the list layout's sheet, so that either answer key pairs with either sheet; a blank
+// meaning is a ruled line across its cell.
+TEST_F(PrintTableTest, LessonsBlanksAndShuffleWorkInTheTable)
+{
+    for (int i = 1; i <= 12; ++i)
+        add(lib, "w" + std::to_string(i), "5welkEm", "m" + std::to_string(i), uint16_t((i + 1) / 2));
+    PrintJobOptions options;
+    options.lessons = LessonRange{2, 4};
+    options.blankMeaning = true;
+    options.shuffleSeed = 7;
+    const QImage sheet = page(3000, 3000);
+    const auto printed = [&](PrintSettings::Layout layout, std::vector<QString> *numbers) {
+        settings.m_layout = layout;
+        PrintJob job(settings, lib, kFixed);
+        job.setOptions(options);
+        job.begin(sheet, 0);
+        std::vector<std::pair<int, QString>> words;
+        const PrintJob::Page p = job.layout(1);
+        for (const PrintJob::Text &t : p.texts) {
+            EXPECT_FALSE(t.text.startsWith(QLatin1Char('m'))) << t.text.toStdString();
+            if (t.font == PrintJob::WordFont)
+                words.emplace_back(t.rect.top(), t.text);
+            if (numbers && t.font == PrintJob::TextFont && t.rect.left() == kMargin)
+                numbers->push_back(t.text);
+        }
+        std::sort(words.begin(), words.end());
+        std::vector<QString> order;
+        for (const auto &w : words)
+            order.push_back(w.second);
+        return std::make_pair(order, p);
+    };
+    std::vector<QString> numbers;
+    const auto [tableOrder, tablePage] = printed(PrintSettings::Layout::Table, &numbers);
+    const auto [listOrder, listPage] = printed(PrintSettings::Layout::List, nullptr);
+    EXPECT_EQ(tableOrder, listOrder);
+    ASSERT_EQ(tableOrder.size(), 6u);   // entries 3 to 8, lessons 2 to 4
+    EXPECT_NE(tableOrder, (std::vector<QString>{"w3", "w4", "w5", "w6", "w7", "w8"}));
+    EXPECT_EQ(numbers, (std::vector<QString>{"1", "2", "3", "4", "5", "6"}));
+
+    ASSERT_EQ(tablePage.blanks.size(), 6u);
+    int meaningLeft = -1, lessonLeft = -1;
+    for (const PrintJob::Text &t : tablePage.texts) {
+        if (t.text == TableLayout::caption(TableColumns::Meaning))
+            meaningLeft = t.rect.left();
+        if (t.text == TableLayout::caption(TableColumns::Lesson))
+            lessonLeft = t.rect.left();
+    }
+    for (const QLine &blank : tablePage.blanks) {
+        EXPECT_EQ(blank.x1(), meaningLeft);
+        EXPECT_EQ(blank.x2(), lessonLeft - kGap - 1);   // across the whole cell
+    }
 }
 
 // What pdftotext finds on the pages of a PDF: each word with its left edge and its top.
@@ -335,8 +393,8 @@ std::vector<std::vector<PdfWord>> pdfWords(const QString &pdf)
                                                QStringLiteral("-")});
     EXPECT_TRUE(process.waitForFinished(60000));
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        R"(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)"));
+    static const QRegularExpression word(QString::fromLatin1(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     std::vector<std::vector<PdfWord>> pages;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
