@@ -48,6 +48,15 @@ void LineFlow::placeField(const VisibleText::Start &start, const QFont &qfont, c
     wrap(start, qfont, metrics, font, gap);
 }
 
+void LineFlow::placeBlank(int width, int font, int gap)
+{
+    width = std::min(width, m_nRight - m_nIndent);
+    if (m_nX > m_nIndent && m_nX + width > m_nRight)
+        newLine();
+    m_pieces.push_back({m_nLine, m_nX, width, QString(), font, true});
+    m_nX += width + gap;
+}
+
 // Breaks the text at word boundaries where it has them, anywhere else.
 void LineFlow::wrap(const VisibleText::Start &start, const QFont &qfont, const QFontMetrics &metrics, int font,
                     int gap)
@@ -74,7 +83,7 @@ void LineFlow::wrap(const VisibleText::Start &start, const QFont &qfont, const Q
         const bool last = n + 1 == spans.size();
         if (last && more)
             text = VisibleText::elided({text, true}, metrics, m_nRight - m_nX);
-        else if (!last)
+        else   // spaces at a line's end take room the line does not have
             while (text.endsWith(QLatin1Char(' ')))
                 text.chop(1);
         put(text, font, metrics.horizontalAdvance(text), last ? gap : 0);
