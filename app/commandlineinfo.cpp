@@ -53,6 +53,16 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
             else
                 m_usageProblem = QStringLiteral("\"%1\" needs \"list\" or \"table\"").arg(argument);
             break;
+        case Switch::Lessons:
+        case Switch::Blank:
+        case Switch::Shuffle: {
+            const bool hasValue = i + 1 < arguments.size() && switchOf(arguments[i + 1]) == Switch::NotASwitch;
+            const QString *value = hasValue ? &arguments[++i] : nullptr;
+            const QString problem = takeJobOption(switchOf(argument), argument, value);
+            if (!problem.isEmpty() && m_usageProblem.isEmpty())
+                m_usageProblem = problem;
+            break;
+        }
         case Switch::Unknown:
             m_notes << QStringLiteral("lexicarium: unknown switch \"%1\" ignored").arg(argument);
             break;
@@ -67,10 +77,10 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
         m_printerName = positional.takeFirst();
     if (m_bPrintPdf && m_usageProblem.isEmpty())
         checkPrintPdf();
-    if (m_printLayout && !m_bPrintPdf && !m_directPrint) {
-        m_notes << QStringLiteral("lexicarium: --layout only applies to --print-pdf, /p and /pt; ignored");
-        m_printLayout.reset();
-    }
+    if (m_bJobOptions && !m_bPrintPdf && !m_directPrint && m_usageProblem.isEmpty())
+        m_usageProblem = QStringLiteral("--lessons, --blank and --shuffle go with --print-pdf, /p or /pt");
+    if (m_printLayout && !m_bPrintPdf && !m_directPrint && m_usageProblem.isEmpty())
+        m_usageProblem = QStringLiteral("--layout goes with --print-pdf, /p or /pt");
 }
 
 void CommandLineInfo::takeLayout(const QString &value)
@@ -81,6 +91,35 @@ void CommandLineInfo::takeLayout(const QString &value)
         m_printLayout = PrintSettings::Layout::Table;
     else
         m_usageProblem = QStringLiteral("--layout takes \"list\" or \"table\", not \"%1\"").arg(value);
+}
+
+QString CommandLineInfo::takeJobOption(Switch option, const QString &name, const QString *value)
+{
+    m_bJobOptions = true;
+    if (!value)
+        return QStringLiteral("\"%1\" needs a value").arg(name);
+    const std::string text = value->toStdString();
+    switch (option) {
+    case Switch::Lessons:
+        m_jobOptions.lessons = LessonRange::parse(text);
+        if (!m_jobOptions.lessons)
+            return QStringLiteral("--lessons takes a lesson (\"7\") or a range (\"3-5\") of lessons 0 to 65535, "
+                                  "not \"%1\"").arg(*value);
+        break;
+    case Switch::Blank:
+        if (!m_jobOptions.setBlanks(text))
+            return QStringLiteral("--blank takes word, phonetic and meaning separated by commas, not \"%1\"")
+                .arg(*value);
+        break;
+    case Switch::Shuffle:
+        m_jobOptions.shuffleSeed = PrintJobOptions::parseSeed(text);
+        if (!m_jobOptions.shuffleSeed)
+            return QStringLiteral("--shuffle takes a whole number from 0 to 18446744073709551615, not \"%1\"")
+                .arg(*value);
+        break;
+    default: break;
+    }
+    return {};
 }
 
 // The mistakes that would print into the wrong file: a library given where the PDF goes
@@ -113,5 +152,11 @@ CommandLineInfo::Switch CommandLineInfo::switchOf(const QString &argument)
         return Switch::Force;
     if (argument == QLatin1String("--layout"))
         return Switch::Layout;
+    if (argument == QLatin1String("--lessons"))
+        return Switch::Lessons;
+    if (argument == QLatin1String("--blank"))
+        return Switch::Blank;
+    if (argument == QLatin1String("--shuffle"))
+        return Switch::Shuffle;
     return looksLikeSwitch(argument) ? Switch::Unknown : Switch::NotASwitch;
 }

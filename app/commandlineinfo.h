@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "print/printjoboptions.h"
 #include "print/printsettings.h"
 
 // What the program's arguments ask for: the library to open, and the switches. An argument
@@ -35,14 +36,20 @@ public:
     // "--layout list|table": the layout --print-pdf, /p and /pt print in, instead of the one
     // last chosen in page setup, for this print only.
     std::optional<PrintSettings::Layout> printLayout() const { return m_printLayout; }
+    // "--lessons 3-5" (or "--lessons 7"), "--blank word,meaning", "--shuffle SEED": the lessons,
+    // blank fields and shuffled order of a print without a window.
+    const PrintJobOptions &jobOptions() const { return m_jobOptions; }
     // One line for standard error per argument left out.
     const QStringList &notes() const { return m_notes; }
 
 private:
-    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo, Layout };
+    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo, Layout, Lessons, Blank, Shuffle };
     static Switch switchOf(const QString &argument);
     void checkPrintPdf();
     void takeLayout(const QString &value);
+    // The value after a job option's switch (null when there is none) into m_jobOptions;
+    // the problem when it is missing or wrong, else empty.
+    QString takeJobOption(Switch option, const QString &name, const QString *value);
 
     QString m_libraryPath;
     bool m_handOver = false;
@@ -55,4 +62,6 @@ private:
     QString m_printerName;
     std::optional<PrintSettings::Layout> m_printLayout;
     QStringList m_notes;
+    PrintJobOptions m_jobOptions;
+    bool m_bJobOptions = false;
 };

@@ -24,9 +24,11 @@
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
 const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";
 const char CLexicariumApp::kUsage[] = "usage: lexicarium [LIBRARY.bwl]\n"
-                                      "       lexicarium --print-pdf OUT.pdf [--force] [--layout list|table] LIBRARY.bwl\n"
-                                      "       lexicarium /p [--layout list|table] LIBRARY.bwl\n"
-                                      "       lexicarium /pt [--layout list|table] LIBRARY.bwl PRINTER\n";
+                                      "       lexicarium --print-pdf OUT.pdf [--force] [OPTIONS] LIBRARY.bwl\n"
+                                      "       lexicarium /p [OPTIONS] LIBRARY.bwl\n"
+                                      "       lexicarium /pt [OPTIONS] LIBRARY.bwl PRINTER\n"
+                                      "options: [--layout list|table] [--lessons N|N-M] [--blank word,phonetic,meaning]\n"
+                                      "         [--shuffle SEED]\n";
 
 CLexicariumApp::CLexicariumApp(std::unique_ptr<QSettings> settings)
     : m_settings(std::move(settings)), m_feedback(std::make_unique<AppFeedback>())
@@ -131,10 +133,10 @@ bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
     QString target;
     if (commandLine.printPdf()) {
         target = commandLine.printPdfPath();
-        printed = PrintOutput::printToPdf(target, settings, m_doc->library(), &error);
+        printed = PrintOutput::printToPdf(target, settings, m_doc->library(), &error, commandLine.jobOptions());
     } else {
         target = commandLine.printerName();
-        printed = PrintOutput::printOnPrinter(target, settings, m_doc->library(), &error);
+        printed = PrintOutput::printOnPrinter(target, settings, m_doc->library(), &error, commandLine.jobOptions());
     }
     if (!printed)
         std::fprintf(stderr, "lexicarium: %s%s%s\n", target.toLocal8Bit().constData(), target.isEmpty() ? "" : ": ",

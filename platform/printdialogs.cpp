@@ -3,6 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWidget>
 
 #include "platform/normalcursorscope.h"
 #include "platform/printersettings.h"
@@ -39,7 +40,14 @@ bool choosePrint(QWidget *parent, QPrinter &printer, PrintChoice &choice)
     dialog.setMinMax(1, choice.lastPage);
     dialog.setFromTo(1, choice.lastPage);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-    if (dialog.exec() != QDialog::Accepted)
+    if (choice.optionsTab)
+        dialog.setOptionTabs({choice.optionsTab});
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (choice.optionsTab) {
+        choice.optionsTab->hide();
+        choice.optionsTab->setParent(nullptr);   // the caller's, not to go with the dialog
+    }
+    if (!accepted)
         return false;
     printer.setResolution(PrinterSettings::kResolution);
     choice.range = rangeOf(dialog.printRange());

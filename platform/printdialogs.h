@@ -18,6 +18,9 @@ struct PrintChoice
     Range range = Range::All;
     int fromPage = 1;
     int toPage = 1;
+    // A tab of the caller's own choices, shown in the dialog and handed back to the caller
+    // (without a parent) when it closes.
+    QWidget *optionsTab = nullptr;
 };
 
 using PrintSeam = Seam<bool(QPrinter &printer, PrintChoice &choice)>;

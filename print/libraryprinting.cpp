@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <ctime>
+#include <memory>
 
 #include "model/feedback.h"
 #include "model/wordlib.h"
@@ -11,6 +12,8 @@
 #include "platform/printdialogs.h"
 #include "platform/printersettings.h"
 #include "print/pdftarget.h"
+#include "print/printedentries.h"
+#include "print/printjoboptionswidget.h"
 #include "print/printjob.h"
 #include "print/printoutput.h"
 #include "print/printpreviewdialog.h"
@@ -35,12 +38,18 @@ bool LibraryPrinting::print(QWidget *parent)
     PrintDialogs::PrintChoice choice;
     choice.selectionOffered = !m_selected.empty();
     choice.lastPage = estimate.pageCountEstimate(kPagesCountedForTheDialog);
+    const std::unique_ptr<PrintJobOptionsWidget> options = std::make_unique<PrintJobOptionsWidget>(m_options);
+    choice.optionsTab = options.get();
     if (!PrintDialogs::choosePrint(parent, printer, choice))
         return false;
 
     PrintJob job(m_settings, m_library, PrintOutput::programTexts());
+    job.setOptions(options->options());
+    const bool selectionOnly = choice.range == PrintDialogs::PrintChoice::Range::Selection && !m_selected.empty();
+    if (printsNothing(parent, job.options(), selectionOnly))
+        return false;
     int from = 1, to = 0;
-    if (choice.range == PrintDialogs::PrintChoice::Range::Selection && !m_selected.empty())
+    if (selectionOnly)
         job.setEntries(m_selected);
     else if (choice.range == PrintDialogs::PrintChoice::Range::Pages && choice.fromPage > 0)
         from = choice.fromPage, to = choice.toPage;
@@ -52,6 +61,23 @@ bool LibraryPrinting::print(QWidget *parent)
                                                                          : printer.printerName();
     MessageBox::show(parent, QStringLiteral("无法打印到“%1”。").arg(target));
     return false;
+}
+
+QString LibraryPrinting::emptyRangeMessage(const LessonRange &range)
+{
+    const QString lessons = range.first == range.last ? QString::number(range.first)
+                                                      : QStringLiteral("%1 至 %2").arg(range.first).arg(range.last);
+    return QStringLiteral("第 %1 课没有单词，没有打印。").arg(lessons);
+}
+
+// A lesson range that holds none of the entries to print says so rather than print a sheet
+// with nothing on it.
+bool LibraryPrinting::printsNothing(QWidget *parent, const PrintJobOptions &options, bool selectionOnly) const
+{
+    if (!options.lessons || !PrintedEntries::choose(m_library, selectionOnly ? &m_selected : nullptr, options).empty())
+        return false;
+    MessageBox::show(parent, emptyRangeMessage(*options.lessons), QMessageBox::Ok, QMessageBox::Information);
+    return true;
 }
 
 // A PDF chosen in the Print dialog is written as the command line writes one, beside its
@@ -83,10 +109,23 @@ bool LibraryPrinting::preview(QWidget *parent)
     QPrinter &printer = PrinterSettings::printer();
     printer.setResolution(PrinterSettings::kResolution);
     PrintJob job(m_settings, m_library, PrintOutput::programTexts());
-    job.begin(printer, std::time(nullptr));
+    job.setOptions(m_options);
+    const std::time_t now = std::time(nullptr);
+    job.begin(printer, now);
     const QPageLayout layout = printer.pageLayout();
     const int dpi = PrinterSettings::kResolution;
     PrintPreviewDialog dialog(job, layout.fullRectPixels(dpi), layout.paintRectPixels(dpi), parent);
+    auto *options = new PrintJobOptionsWidget(m_options, Qt::Horizontal);
+    dialog.addOptions(options);
+    QObject::connect(options, &PrintJobOptionsWidget::changed, &dialog, [&, options] {
+        job.setOptions(options->options());
+        job.begin(printer, now);
+        dialog.jobChanged();
+    });
     dialog.run();
-    return dialog.printRequested() && print(parent);
+    if (!dialog.printRequested())
+        return false;
+    // The Print dialog goes on with the choices made here.
+    m_options = options->options();
+    return print(parent);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <vector>
+
+#include "print/printjoboptions.h"
 
 class CWordLib;
 class PrintJob;
@@ -23,11 +26,18 @@ public:
     bool print(QWidget *parent);
     // The preview; its Print button goes on to print(). False when nothing was printed.
     bool preview(QWidget *parent);
+    // The lessons, blanks and shuffle the next dialog starts with: the defaults unless set.
+    void setOptions(const PrintJobOptions &options) { m_options = options; }
+
+    // "第 3 至 5 课没有单词，没有打印。": the message for a lesson range with no entries.
+    static QString emptyRangeMessage(const LessonRange &range);
 
 private:
     bool printToFile(QWidget *parent, QPrinter &printer, PrintJob &job, int from, int to);
+    bool printsNothing(QWidget *parent, const PrintJobOptions &options, bool selectionOnly) const;
 
     const PrintSettings &m_settings;
     const CWordLib &m_library;
     std::vector<size_t> m_selected;
+    PrintJobOptions m_options;
 };

@@ -9,6 +9,7 @@
 #include "platform/textcodec.h"
 #include "print/printlayoutchoice.h"
 #include "print/printsettings.h"
+#include "print/templatefieldbutton.h"
 #include "ui/fieldreader.h"
 
 CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
@@ -17,15 +18,19 @@ CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
 {
     m_editHeader->setObjectName(QStringLiteral("headerTemplate"));
     m_editFooter->setObjectName(QStringLiteral("footerTemplate"));
+    m_headerFields = new TemplateFieldButton(m_editHeader);
+    m_footerFields = new TemplateFieldButton(m_editFooter);
     auto *bands = new QGroupBox(QStringLiteral("页眉页脚"));
     auto *bandGrid = new QGridLayout(bands);
     QCheckBox *header = addBox("printHeader", "打印页眉");
     QCheckBox *footer = addBox("printFooter", "打印页脚");
     bandGrid->addWidget(header, 0, 0);
     bandGrid->addWidget(m_editHeader, 0, 1);
+    bandGrid->addWidget(m_headerFields, 0, 2);
     bandGrid->addWidget(footer, 1, 0);
     bandGrid->addWidget(m_editFooter, 1, 1);
-    bandGrid->addWidget(addBox("mirrorHeader", "双面打印，奇偶页显示位置不同"), 2, 0, 1, 2);
+    bandGrid->addWidget(m_footerFields, 1, 2);
+    bandGrid->addWidget(addBox("mirrorHeader", "双面打印，奇偶页显示位置不同"), 2, 0, 1, 3);
     bandGrid->setColumnStretch(1, 1);
 
     auto *fields = new QGroupBox(QStringLiteral("单词项目"));
@@ -44,6 +49,8 @@ CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
 
     connect(header, &QCheckBox::clicked, m_editHeader, &QWidget::setEnabled);
     connect(footer, &QCheckBox::clicked, m_editFooter, &QWidget::setEnabled);
+    connect(header, &QCheckBox::clicked, m_headerFields, &QWidget::setEnabled);
+    connect(footer, &QCheckBox::clicked, m_footerFields, &QWidget::setEnabled);
 }
 
 QCheckBox *CPageSetupPagePage::addBox(const char *name, const char *text)
@@ -79,6 +86,8 @@ void CPageSetupPagePage::putIntoControls()
     m_editHeader->setEnabled(m_settings.m_bPrintHeader);
     m_editFooter->setEnabled(m_settings.m_bPrintFooter);
     m_layoutChoice->putIntoControls(m_settings);
+    m_headerFields->setEnabled(m_settings.m_bPrintHeader);
+    m_footerFields->setEnabled(m_settings.m_bPrintFooter);
 }
 
 bool CPageSetupPagePage::readControls(FieldReader &reader)

@@ -6,6 +6,7 @@ class QCheckBox;
 class FieldReader;
 class QLineEdit;
 class PrintLayoutChoice;
+class TemplateFieldButton;
 struct PrintSettings;
 
 // The sheet's second page: header and footer with their templates, the duplex placement of
@@ -27,6 +28,8 @@ public:
     QCheckBox *box(const char *name) const;
     QLineEdit *headerEdit() const { return m_editHeader; }
     QLineEdit *footerEdit() const { return m_editFooter; }
+    TemplateFieldButton *headerFields() const { return m_headerFields; }
+    TemplateFieldButton *footerFields() const { return m_footerFields; }
 
 private:
     struct Switch
@@ -41,4 +44,6 @@ private:
     QLineEdit *m_editHeader;
     QLineEdit *m_editFooter;
     PrintLayoutChoice *m_layoutChoice;
+    TemplateFieldButton *m_headerFields;
+    TemplateFieldButton *m_footerFields;
 };

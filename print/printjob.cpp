@@ -103,13 +103,14 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
     m_strHeaderText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strHeader, values));
     m_strFooterText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strFooter, values));
     if (m_options.isShuffled())
-        m_strFooterText += seedText();
+        m_strFooterText = m_settings.m_bPrintFooter ? m_strFooterText + QStringLiteral("  ") + seedText() : seedText();
 }
 
-// After the footer's text on a shuffled sheet: the seed that prints its answer key.
+// On a shuffled sheet, after the footer's text or alone in its band: the seed that prints
+// its answer key.
 QString PrintJob::seedText() const
 {
-    return QStringLiteral("  打乱顺序：%1").arg(*m_options.shuffleSeed);
+    return QStringLiteral("打乱顺序：%1").arg(*m_options.shuffleSeed);
 }
 
 int PrintJob::pageCountEstimate(int most) const

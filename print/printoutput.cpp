@@ -16,6 +16,7 @@
 #include "platform/printersettings.h"
 #include "platform/textcodec.h"
 #include "print/pdftarget.h"
+#include "print/printedentries.h"
 #include "print/printjob.h"
 
 namespace PrintOutput {
@@ -26,6 +27,16 @@ void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
+}
+
+// A lesson range that holds no entries: nothing to print.
+bool refusedAsEmpty(const CWordLib &library, const PrintJobOptions &options, QString *error)
+{
+    if (!options.lessons || !PrintedEntries::choose(library, nullptr, options).empty())
+        return false;
+    setError(error, QStringLiteral("lessons %1 hold no entries; nothing was printed")
+                        .arg(QString::fromStdString(options.lessons->text())));
+    return true;
 }
 
 } // namespace
@@ -62,9 +73,13 @@ bool printPdf(QIODevice &device, PrintJob &job, const QPageLayout &layout, int f
     return print(pdf, job, from, to);
 }
 
-bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library, QString *error)
+bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library, QString *error,
+                const PrintJobOptions &options)
 {
+    if (refusedAsEmpty(library, options, error))
+        return false;
     PrintJob job(settings, library, programTexts());
+    job.setOptions(options);
     const QPageLayout layout = PrinterSettings::printer().pageLayout();
     const PdfTarget target(path);
     const bool existed = target.keepsEarlierFile();
@@ -79,8 +94,10 @@ bool printToPdf(const QString &path, const PrintSettings &settings, const CWordL
 }
 
 bool printOnPrinter(const QString &printerName, const PrintSettings &settings, const CWordLib &library,
-                    QString *error)
+                    QString *error, const PrintJobOptions &options)
 {
+    if (refusedAsEmpty(library, options, error))
+        return false;
     const QPrinterInfo target =
         printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
     if (target.isNull()) {
@@ -92,6 +109,7 @@ bool printOnPrinter(const QString &printerName, const PrintSettings &settings, c
     printer.setResolution(PrinterSettings::kResolution);
     printer.setPageLayout(PrinterSettings::printer().pageLayout());
     PrintJob job(settings, library, programTexts());
+    job.setOptions(options);
     if (!print(printer, job)) {
         setError(error, QStringLiteral("printing on %1 failed").arg(target.printerName()));
         return false;

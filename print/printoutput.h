@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "print/headertemplate.h"
+#include "print/printjoboptions.h"
 
 class CWordLib;
 class PrintJob;
@@ -25,15 +26,16 @@ bool print(QPagedPaintDevice &device, PrintJob &job, int from = 1, int to = 0);
 // pixels per inch. False when it could not be painted.
 bool printPdf(QIODevice &device, PrintJob &job, const QPageLayout &layout, int from = 1, int to = 0);
 
-// The whole library as a PDF at path, on the application's paper at 600 pixels per inch,
-// written as PdfTarget writes: whole, or not at all with an earlier file kept. On failure,
-// error says why.
+// The library (the lessons, blanks and order of options) as a PDF at path, on the
+// application's paper at 600 pixels per inch, written as PdfTarget writes: whole, or not at
+// all with an earlier file kept. On failure, error says why; a lesson range without entries
+// prints nothing and fails.
 bool printToPdf(const QString &path, const PrintSettings &settings, const CWordLib &library,
-                QString *error = nullptr);
+                QString *error = nullptr, const PrintJobOptions &options = {});
 
-// The whole library on the named printer, or on the default printer when the name is
-// empty, without a dialog. On failure, error says why.
+// The same on the named printer, or on the default printer when the name is empty, without
+// a dialog.
 bool printOnPrinter(const QString &printerName, const PrintSettings &settings, const CWordLib &library,
-                    QString *error = nullptr);
+                    QString *error = nullptr, const PrintJobOptions &options = {});
 
 } // namespace PrintOutput

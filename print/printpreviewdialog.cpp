@@ -103,6 +103,21 @@ void PrintPreviewDialog::buildToolBar()
     layout()->addWidget(bar);
 }
 
+void PrintPreviewDialog::addOptions(QWidget *options)
+{
+    auto *bar = new QToolBar;
+    bar->setObjectName(QStringLiteral("optionsBar"));
+    bar->addWidget(options);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, bar);
+}
+
+void PrintPreviewDialog::jobChanged()
+{
+    m_page->setPage(1);
+    m_page->update();
+    updateState();
+}
+
 QAction *PrintPreviewDialog::action(const char *name) const
 {
     return findChild<QAction *>(QLatin1String(name));
@@ -174,6 +189,11 @@ void PrintPreviewDialog::updateState()
     m_pageLabel->setText(m_job.pageCountKnown()
                              ? QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(m_job.knownPageCount())
                              : QStringLiteral("第 %1 页").arg(page));
+    // A lesson range without entries shows the empty page and prints nothing.
+    const bool nothing = m_job.options().lessons && m_job.printedEntries().empty();
+    if (nothing)
+        m_pageLabel->setText(QStringLiteral("所选课号没有单词"));
+    action("print")->setEnabled(!nothing);
     action("first")->setEnabled(page > 1);
     action("previous")->setEnabled(page > 1);
     action("next")->setEnabled(more);

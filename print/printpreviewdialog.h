@@ -34,6 +34,11 @@ public:
     // The zoom the next preview opens at: the last one chosen in this session.
     static PreviewZoom &sessionZoom();
 
+    // The job's own choices as a second row of the tool bar; the dialog owns them.
+    void addOptions(QWidget *options);
+    // The job has been begun again with other choices: back to its first page.
+    void jobChanged();
+
     // Shows the dialog modally; tests put their own code in its place.
     int run();
     using RunSeam = Seam<int(PrintPreviewDialog &dialog)>;

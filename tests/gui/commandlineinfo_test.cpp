@@ -153,8 +153,7 @@ TEST(CommandLineInfo, LayoutChoosesListOrTableForPrintingWithoutAWindow)
         {{pdf, out, lib, layout}, std::nullopt, "\"--layout\" needs \"list\" or \"table\"", ""},
         {{pdf, out, layout, QStringLiteral("--force"), lib}, std::nullopt, "\"--layout\" needs \"list\" or \"table\"", ""},
         // The window prints as page setup says.
-        {{layout, QStringLiteral("table"), lib}, std::nullopt, "",
-         "lexicarium: --layout only applies to --print-pdf, /p and /pt; ignored"},
+        {{layout, QStringLiteral("table"), lib}, Layout::Table, "--layout goes with --print-pdf, /p or /pt", ""},
     };
     for (const auto &c : cases) {
         const std::string what = c.args.join(QLatin1Char(' ')).toStdString();

@@ -113,8 +113,6 @@ TEST_F(DictationSheetTest, ALessonRangePrintsItsEntriesWithTheirLibraryNumbers)
 TEST_F(DictationSheetTest, BlankFieldsAreLinesWithoutTheirText)
 {
     fill(lib, {1, 1, 1});
-    LibraryBuilder(lib).entry(2).SetMeaning("a meaning long enough to be wider than a fifth of the line at all, "
-                                            "so that its line is as wide as the text");
     PrintJobOptions options;
     options.blankMeaning = true;
     EXPECT_EQ(print(options), (std::vector<QString>{"1. w1 [ ˈwelkəm ] ___", "2. w2 [ ˈwelkəm ] ___",
@@ -122,6 +120,14 @@ TEST_F(DictationSheetTest, BlankFieldsAreLinesWithoutTheirText)
     options = {};
     options.blankWord = options.blankPhonetic = true;
     EXPECT_EQ(print(options), (std::vector<QString>{"1. ___ [ ___ ] m1", "2. ___ [ ___ ] m2", "3. ___ [ ___ ] m3"}));
+    // A blank too long for the rest of its line goes on the next, as its text would.
+    LibraryBuilder(lib).entry(1).SetMeaning(std::string(400, 'x'));
+    options = {};
+    options.blankMeaning = true;
+    EXPECT_EQ(print(options), (std::vector<QString>{"1. w1 [ ˈwelkəm ] ___", "2. w2 [ ˈwelkəm ]", "___",
+                                                     "3. w3 [ ˈwelkəm ] ___"}));
+    LibraryBuilder(lib).entry(1).SetMeaning("m2");
+    LibraryBuilder(lib).entry(2).SetMeaning("a meaning wider than a fifth of the line");
 
     // A line at least a fifth of the type width, as wide as a longer text would be.
     PrintJob job(settings, lib, kFixed);
@@ -203,7 +209,7 @@ TEST_F(DictationSheetTest, TheSeedShowsEvenWithoutTheFooter)
     const auto footerText = std::find_if(p.texts.begin(), p.texts.end(),
                                          [](const PrintJob::Text &t) { return t.font == PrintJob::FooterFont; });
     ASSERT_NE(footerText, p.texts.end());
-    EXPECT_EQ(footerText->text, QStringLiteral("  打乱顺序：7"));
+    EXPECT_EQ(footerText->text, QStringLiteral("打乱顺序：7"));
 }
 
 TEST(PrintedEntries, NumbersFollowTheLibraryOrTheShuffledSheet)

@@ -1,0 +1,51 @@
+#include "print/templatefieldbutton.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+#include "print/headertemplate.h"
+
+TemplateFieldButton::TemplateFieldButton(QLineEdit *edit, QWidget *parent) : QToolButton(parent), m_edit(edit)
+{
+    setText(QStringLiteral("插入字段 ▾"));
+    setToolTip(QStringLiteral("在光标处插入页眉页脚字段"));
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The text carries its own arrow; the style's would be drawn over its end.
+    setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+    setObjectName(edit->objectName() + QStringLiteral("Fields"));
+    auto *menu = new QMenu(this);
+    for (int field = 0; field < HeaderTemplate::FieldCount; ++field) {
+        QAction *action = menu->addAction(describe(field));
+        action->setData(field);
+        connect(action, &QAction::triggered, this, [this, field] { insertField(field); });
+    }
+    setMenu(menu);
+}
+
+QString TemplateFieldButton::describe(int field)
+{
+    static const char *const kWhat[HeaderTemplate::FieldCount] = {
+        "词库类别",
+        "词库名称",
+        "单词总数",
+        "软件说明“大型单词学习及记忆软件”",
+        "软件名称“《翰墨星舟》”",
+        "版权声明",
+        "打印日期（年-月-日）",
+        "打印时间（时:分）",
+        "网址",
+        "电子邮件",
+    };
+    const QString name = QLatin1Char('#') + QLatin1String(HeaderTemplate::fieldName(HeaderTemplate::Field(field))) +
+                         QLatin1Char('#');
+    return QStringLiteral("%1\t%2").arg(QString::fromUtf8(kWhat[field]), name);
+}
+
+// In place of a selected text, as typing would; the edit keeps the focus for more typing.
+void TemplateFieldButton::insertField(int field)
+{
+    m_edit->insert(QLatin1Char('#') + QLatin1String(HeaderTemplate::fieldName(HeaderTemplate::Field(field))) +
+                   QLatin1Char('#'));
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
