@@ -195,6 +195,27 @@ TEST_F(DictationSheetTest, TheAnswerKeyPairsLineByLineWithTheSheet)
     EXPECT_NE(print(sheetOptions), dictation);
 }
 
+// The README's table, as a printed sheet: the words of a 10-entry library in the order of the
+// seed, numbered 1 to 10.
+TEST_F(DictationSheetTest, AFixedSeedPrintsTheWrittenDownOrder)
+{
+    fill(lib, std::vector<uint16_t>(10, 1));
+    settings.m_bPrintPhonetic = settings.m_bPrintMeaning = false;
+    const struct { uint64_t seed; std::vector<int> order; } table[] = {
+        {0, {7, 4, 3, 10, 9, 2, 5, 8, 1, 6}},
+        {42, {1, 10, 6, 9, 7, 5, 8, 3, 2, 4}},
+        {2026, {6, 1, 10, 3, 5, 8, 4, 7, 9, 2}},
+    };
+    for (const auto &row : table) {
+        PrintJobOptions options;
+        options.shuffleSeed = row.seed;
+        std::vector<QString> expected;
+        for (size_t n = 0; n < row.order.size(); ++n)
+            expected.push_back(QStringLiteral("%1. w%2").arg(n + 1).arg(row.order[n]));
+        EXPECT_EQ(print(options), expected) << "seed " << row.seed;
+    }
+}
+
 // With the footer switched off a shuffled sheet still shows its seed, alone in the band.
 TEST_F(DictationSheetTest, TheSeedShowsEvenWithoutTheFooter)
 {
