@@ -47,6 +47,12 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
         case Switch::PrintTo:
             m_directPrint = m_printToNamed = true;
             break;
+        case Switch::Layout:
+            if (i + 1 < arguments.size() && switchOf(arguments[i + 1]) == Switch::NotASwitch)
+                takeLayout(arguments[++i]);
+            else
+                m_usageProblem = QStringLiteral("\"%1\" needs \"list\" or \"table\"").arg(argument);
+            break;
         case Switch::Lessons:
         case Switch::Blank:
         case Switch::Shuffle: {
@@ -73,6 +79,18 @@ CommandLineInfo::CommandLineInfo(const QStringList &arguments)
         checkPrintPdf();
     if (m_bJobOptions && !m_bPrintPdf && !m_directPrint && m_usageProblem.isEmpty())
         m_usageProblem = QStringLiteral("--lessons, --blank and --shuffle go with --print-pdf, /p or /pt");
+    if (m_printLayout && !m_bPrintPdf && !m_directPrint && m_usageProblem.isEmpty())
+        m_usageProblem = QStringLiteral("--layout goes with --print-pdf, /p or /pt");
+}
+
+void CommandLineInfo::takeLayout(const QString &value)
+{
+    if (value == QLatin1String("list"))
+        m_printLayout = PrintSettings::Layout::List;
+    else if (value == QLatin1String("table"))
+        m_printLayout = PrintSettings::Layout::Table;
+    else
+        m_usageProblem = QStringLiteral("--layout takes \"list\" or \"table\", not \"%1\"").arg(value);
 }
 
 QString CommandLineInfo::takeJobOption(Switch option, const QString &name, const QString *value)
@@ -132,6 +150,8 @@ CommandLineInfo::Switch CommandLineInfo::switchOf(const QString &argument)
         return Switch::PrintPdf;
     if (argument == QLatin1String("--force"))
         return Switch::Force;
+    if (argument == QLatin1String("--layout"))
+        return Switch::Layout;
     if (argument == QLatin1String("--lessons"))
         return Switch::Lessons;
     if (argument == QLatin1String("--blank"))

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "print/printjoboptions.h"
+#include "print/printsettings.h"
 
 // What the program's arguments ask for: the library to open, and the switches. An argument
 // that names an existing file is always a file, since a Linux path may begin with a slash.
@@ -31,6 +33,9 @@ public:
     // PRINTER": the same on the named printer (the argument after the library).
     bool directPrint() const { return m_directPrint; }
     const QString &printerName() const { return m_printerName; }
+    // "--layout list|table": the layout --print-pdf, /p and /pt print in, instead of the one
+    // last chosen in page setup, for this print only.
+    std::optional<PrintSettings::Layout> printLayout() const { return m_printLayout; }
     // "--lessons 3-5" (or "--lessons 7"), "--blank word,meaning", "--shuffle SEED": the lessons,
     // blank fields and shuffled order of a print without a window.
     const PrintJobOptions &jobOptions() const { return m_jobOptions; }
@@ -38,9 +43,10 @@ public:
     const QStringList &notes() const { return m_notes; }
 
 private:
-    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo, Lessons, Blank, Shuffle };
+    enum class Switch { NotASwitch, Unknown, HandOver, PrintPdf, Force, Print, PrintTo, Layout, Lessons, Blank, Shuffle };
     static Switch switchOf(const QString &argument);
     void checkPrintPdf();
+    void takeLayout(const QString &value);
     // The value after a job option's switch (null when there is none) into m_jobOptions;
     // the problem when it is missing or wrong, else empty.
     QString takeJobOption(Switch option, const QString &name, const QString *value);
@@ -54,6 +60,7 @@ private:
     bool m_directPrint = false;
     bool m_printToNamed = false;
     QString m_printerName;
+    std::optional<PrintSettings::Layout> m_printLayout;
     QStringList m_notes;
     PrintJobOptions m_jobOptions;
     bool m_bJobOptions = false;

@@ -24,8 +24,11 @@
 const char CLexicariumApp::kSettingsOrganization[] = "翰墨星舟-vador";
 const char CLexicariumApp::kSettingsApplication[] = "Lexicarium";
 const char CLexicariumApp::kUsage[] = "usage: lexicarium [LIBRARY.bwl]\n"
-                                      "       lexicarium --print-pdf OUT.pdf [--force] [--lessons N|N-M]\n"
-                                      "                  [--blank word,phonetic,meaning] [--shuffle SEED] LIBRARY.bwl\n";
+                                      "       lexicarium --print-pdf OUT.pdf [--force] [OPTIONS] LIBRARY.bwl\n"
+                                      "       lexicarium /p [OPTIONS] LIBRARY.bwl\n"
+                                      "       lexicarium /pt [OPTIONS] LIBRARY.bwl PRINTER\n"
+                                      "options: [--layout list|table] [--lessons N|N-M] [--blank word,phonetic,meaning]\n"
+                                      "         [--shuffle SEED]\n";
 
 CLexicariumApp::CLexicariumApp(std::unique_ptr<QSettings> settings)
     : m_settings(std::move(settings)), m_feedback(std::make_unique<AppFeedback>())
@@ -122,7 +125,9 @@ void CLexicariumApp::answerMessagesOnTerminal()
 
 bool CLexicariumApp::printWithoutWindow(const CommandLineInfo &commandLine)
 {
-    const PrintSettings &settings = m_frame->printController()->printSettings();
+    PrintSettings settings = m_frame->printController()->printSettings();
+    if (commandLine.printLayout())
+        settings.m_layout = *commandLine.printLayout();
     QString error;
     bool printed;
     QString target;

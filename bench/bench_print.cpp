@@ -1,7 +1,7 @@
 // Printing: a 10,000-entry library into a PDF, the whole job with its fonts, against a
 // minimal program that draws the same texts at the same places with QPainter on a
 // QPdfWriter; and the time to the first preview page of 1,000 and 1,000,000 entries,
-// which should not grow with the library.
+// which should not grow with the library; each in the list and in the table layout.
 
 #include <QFontMetrics>
 #include <QImage>
@@ -41,15 +41,18 @@ const CWordLib &library(int entries)
     return *lib;
 }
 
-PrintSettings settings()
+PrintSettings settings(PrintSettings::Layout layout = PrintSettings::Layout::List)
 {
-    return PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
+    PrintSettings s = PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
+    s.m_layout = layout;
+    return s;
 }
 
+// state.range(1): 0 for the list layout, 1 for the table.
 void BM_PrintPdf(benchmark::State &state)
 {
     const CWordLib &lib = library(int(state.range(0)));
-    const PrintSettings s = settings();
+    const PrintSettings s = settings(PrintSettings::Layout(state.range(1)));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.pdf"));
     for (auto _ : state) {
@@ -57,7 +60,7 @@ void BM_PrintPdf(benchmark::State &state)
             state.SkipWithError("the PDF could not be written");
     }
 }
-BENCHMARK(BM_PrintPdf)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPdf)->ArgNames({"entries", "table"})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 
 // What the minimal program draws on each line: the fields the settings print (number, word,
 // transcription in brackets, meaning, lesson), left to right with the same gaps; the rules
@@ -122,7 +125,7 @@ BENCHMARK(BM_BaselinePdf)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_FirstPreviewPage(benchmark::State &state)
 {
     const CWordLib &lib = library(int(state.range(0)));
-    const PrintSettings s = settings();
+    const PrintSettings s = settings(PrintSettings::Layout(state.range(1)));
     QImage screen(800, 1100, QImage::Format_RGB32);
     PrintPreviewDialog::RunSeam::Scope run(PrintPreviewDialog::runSeam(), [&](PrintPreviewDialog &dialog) {
         dialog.pageView()->resize(screen.size());
@@ -133,6 +136,12 @@ void BM_FirstPreviewPage(benchmark::State &state)
     for (auto _ : state)
         LibraryPrinting(s, lib, {}).preview(nullptr);
 }
-BENCHMARK(BM_FirstPreviewPage)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPreviewPage)
+    ->ArgNames({"entries", "table"})
+    ->Args({1000, 0})
+    ->Args({1000000, 0})
+    ->Args({1000, 1})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

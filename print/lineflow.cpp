@@ -83,7 +83,7 @@ void LineFlow::wrap(const VisibleText::Start &start, const QFont &qfont, const Q
         const bool last = n + 1 == spans.size();
         if (last && more)
             text = VisibleText::elided({text, true}, metrics, m_nRight - m_nX);
-        else if (!last)
+        else   // spaces at a line's end take room the line does not have
             while (text.endsWith(QLatin1Char(' ')))
                 text.chop(1);
         put(text, font, metrics.horizontalAdvance(text), last ? gap : 0);

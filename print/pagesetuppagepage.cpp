@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 
 #include "platform/textcodec.h"
+#include "print/printlayoutchoice.h"
 #include "print/printsettings.h"
 #include "print/templatefieldbutton.h"
 #include "ui/fieldreader.h"
 
 CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_editHeader(new QLineEdit), m_editFooter(new QLineEdit)
+    : QWidget(parent), m_settings(settings), m_editHeader(new QLineEdit), m_editFooter(new QLineEdit),
+      m_layoutChoice(new PrintLayoutChoice)
 {
     m_editHeader->setObjectName(QStringLiteral("headerTemplate"));
     m_editFooter->setObjectName(QStringLiteral("footerTemplate"));
@@ -42,6 +44,7 @@ CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bands);
     layout->addWidget(fields);
+    layout->addWidget(m_layoutChoice);
     layout->addStretch();
 
     connect(header, &QCheckBox::clicked, m_editHeader, &QWidget::setEnabled);
@@ -82,6 +85,7 @@ void CPageSetupPagePage::putIntoControls()
     m_editFooter->setCursorPosition(0);
     m_editHeader->setEnabled(m_settings.m_bPrintHeader);
     m_editFooter->setEnabled(m_settings.m_bPrintFooter);
+    m_layoutChoice->putIntoControls(m_settings);
     m_headerFields->setEnabled(m_settings.m_bPrintHeader);
     m_footerFields->setEnabled(m_settings.m_bPrintFooter);
 }
@@ -96,5 +100,6 @@ bool CPageSetupPagePage::readControls(FieldReader &reader)
         *s.member = s.box->isChecked();
     m_settings.m_strHeader = std::move(header);
     m_settings.m_strFooter = std::move(footer);
+    m_layoutChoice->readControls(m_settings);
     return true;
 }

@@ -5,6 +5,7 @@
 class QCheckBox;
 class FieldReader;
 class QLineEdit;
+class PrintLayoutChoice;
 class TemplateFieldButton;
 struct PrintSettings;
 
@@ -42,6 +43,7 @@ private:
     PrintSettings &m_settings;
     QLineEdit *m_editHeader;
     QLineEdit *m_editFooter;
+    PrintLayoutChoice *m_layoutChoice;
     TemplateFieldButton *m_headerFields;
     TemplateFieldButton *m_footerFields;
 };

@@ -15,6 +15,7 @@
 #include "platform/visibletext.h"
 #include "print/pagination.h"
 #include "print/papermargins.h"
+#include "print/tablelayout.h"
 
 PrintJob::PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed)
     : m_settings(settings), m_library(library), m_fixed(fixed)
@@ -23,6 +24,8 @@ PrintJob::PrintJob(const PrintSettings &settings, const CWordLib &library, const
     m_headerLogo = QImage(QStringLiteral(":/logos/header.xpm"));
     m_footerLogo = QImage(QStringLiteral(":/logos/footer.xpm"));
 }
+
+PrintJob::~PrintJob() = default;
 
 void PrintJob::setEntries(std::vector<size_t> positions)
 {
@@ -90,7 +93,11 @@ void PrintJob::begin(const QPaintDevice &device, std::time_t now)
                                                m_settings.m_nLineSpacing, m_nPrintLineHeight);
     m_nNumberWidth = numberColumnWidth();
     m_nLessonWidth = std::max(textWidth(TextFont, QStringLiteral("9999.")), textWidth(TextFont, QStringLiteral("65535")));
-    m_breaks = PageBreaks(entryCount(), m_nLinesPerPage, [this](size_t line) { return entryFlow(line).lines(); });
+    m_table.reset();
+    if (m_settings.m_layout == PrintSettings::Layout::Table)
+        beginTable();
+    else
+        m_breaks = PageBreaks(entryCount(), m_nLinesPerPage, [this](size_t line) { return entryFlow(line).lines(); });
     const HeaderTemplate::Values values =
         HeaderTemplate::valuesFor(m_library.header(), m_library.entries().size(), now, m_fixed);
     m_strHeaderText = TextCodec::fromGbk(HeaderTemplate::expand(m_settings.m_strHeader, values));
@@ -243,6 +250,46 @@ int PrintJob::blankWidth(FontRole font, const VisibleText::Start &text, int room
     return std::max(1, std::min(std::max(wanted, typeWidth / 5), room));
 }
 
+// The table's columns across the type area; its captions take the top lines of every page.
+void PrintJob::beginTable()
+{
+    const auto face = [this](FontRole role) { return TableLayout::Face{&m_fonts[role], &*m_metrics[role], role}; };
+    m_table = std::make_unique<TableLayout>(
+        m_settings, m_options, m_library,
+        TableLayout::Faces{face(HeaderFont), face(WordFont), face(PhoneticFont), face(TextFont)},
+        const_cast<QPaintDevice *>(m_device), m_margins.left(), m_nPageWidth - m_margins.right());
+    m_table->setRows({entryCount(), [this](size_t line) { return entryAt(line); },
+                      [this](size_t line) { return m_printed.runningNumber(line); }, m_printed.largestRunningNumber()});
+    const int pitch = m_settings.m_nLineSpacing + m_nPrintLineHeight;
+    const int captionHeight = m_metrics[HeaderFont]->ascent() + m_metrics[HeaderFont]->descent();
+    m_nCaptionLines = std::max(1, (captionHeight + m_settings.m_nLineSpacing + pitch - 1) / std::max(1, pitch));
+    m_breaks = PageBreaks(entryCount(), m_nLinesPerPage - m_nCaptionLines,
+                          [this](size_t line) { return m_table->row(line).lines; });
+}
+
+PrintedRow PrintJob::bodyRow(size_t line) const
+{
+    if (m_table)
+        return m_table->row(line);
+    const LineFlow flow = entryFlow(line);
+    return {flow.pieces(), flow.lines()};
+}
+
+// The table's captions over their columns and a rule under them; returns where the rows begin.
+int PrintJob::layoutCaptions(Page &page) const
+{
+    const int pitch = m_settings.m_nLineSpacing + m_nPrintLineHeight;
+    const int top = m_margins.top();
+    const int height = m_nCaptionLines * pitch - m_settings.m_nLineSpacing;
+    const int baseline = bandBaseline(*m_metrics[HeaderFont], height);
+    for (const LineFlow::Piece &piece : m_table->captions().pieces)
+        page.texts.push_back({QRect(piece.x, top, piece.width, height), piece.text, HeaderFont, baseline});
+    const int below = top + m_nCaptionLines * pitch;
+    const int rule = below - m_settings.m_nLineSpacing / 2 - 1;
+    page.rules.emplace_back(m_table->columns().tableLeft(), rule, m_table->columns().tableRight(), rule);
+    return below;
+}
+
 // The entries from where the page begins to where the next one does; an entry taller than a
 // page shows the lines that fall on this one.
 void PrintJob::layoutBody(Page &page, int number) const
@@ -251,14 +298,14 @@ void PrintJob::layoutBody(Page &page, int number) const
     const PageBreaks::Start to =
         m_breaks.hasPage(number + 1) ? m_breaks.startOf(number + 1) : PageBreaks::Start{entryCount(), 0};
     const int pitch = m_settings.m_nLineSpacing + m_nPrintLineHeight;
-    int y = m_margins.top();
+    int y = m_table ? layoutCaptions(page) : m_margins.top();
     for (size_t line = from.entry; line < entryCount(); ++line) {
         if (line > to.entry || (line == to.entry && to.skippedLines == 0))
             break;
-        const LineFlow flow = entryFlow(line);
+        const PrintedRow row = bodyRow(line);
         const int skip = line == from.entry ? from.skippedLines : 0;
-        const int end = line == to.entry ? to.skippedLines : flow.lines();
-        for (const LineFlow::Piece &piece : flow.pieces()) {
+        const int end = line == to.entry ? to.skippedLines : row.lines;
+        for (const LineFlow::Piece &piece : row.pieces) {
             if (piece.line < skip || piece.line >= end)
                 continue;
             const int top = y + (piece.line - skip) * pitch;
@@ -271,6 +318,10 @@ void PrintJob::layoutBody(Page &page, int number) const
             }
         }
         y += (end - skip) * pitch;
+        if (m_table && m_settings.m_bTableRules) {
+            const int rule = y - m_settings.m_nLineSpacing / 2 - 1;
+            page.rules.emplace_back(m_table->columns().tableLeft(), rule, m_table->columns().tableRight(), rule);
+        }
     }
 }
 

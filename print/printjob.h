@@ -9,6 +9,7 @@
 #include <QString>
 #include <QFontMetrics>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "print/lineflow.h"
 #include "print/pagebreaks.h"
 #include "print/printedentries.h"
+#include "print/printedrow.h"
 #include "print/printjoboptions.h"
 #include "print/printsettings.h"
 
@@ -24,6 +26,7 @@ struct Start;
 }
 
 class CWordLib;
+class TableLayout;
 class QPaintDevice;
 class QPainter;
 
@@ -56,6 +59,7 @@ public:
     };
 
     PrintJob(const PrintSettings &settings, const CWordLib &library, const HeaderTemplate::FixedTexts &fixed);
+    ~PrintJob();
     PrintJob(const PrintJob &) = delete;
     PrintJob &operator=(const PrintJob &) = delete;
 
@@ -96,6 +100,10 @@ private:
     int textHeight(FontRole font, const QString &text) const;
     // One entry's parts placed over as many lines as it needs, the first at line 0.
     LineFlow entryFlow(size_t line) const;
+    // The entry's texts in the settings' layout: the list's flowed line or the table's row.
+    PrintedRow bodyRow(size_t line) const;
+    void beginTable();
+    int layoutCaptions(Page &page) const;
     void layoutHeader(Page &page, int number) const;
     static int bandBaseline(const QFontMetrics &metrics, int height);
     void layoutFooter(Page &page) const;
@@ -129,4 +137,6 @@ private:
     PrintedEntries m_printed;
     int m_nNumberWidth = 0;
     int m_nLessonWidth = 0;
+    std::unique_ptr<TableLayout> m_table;   // only in the table layout
+    int m_nCaptionLines = 0;                // lines the table's captions take at the top of a page
 };

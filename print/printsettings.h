@@ -10,6 +10,10 @@
 // (PrintSettingsStore). Templates are GBK, as the library's texts.
 struct PrintSettings
 {
+    // 列表: each entry's fields one after the other on its line; 表格: aligned columns under
+    // a header row repeated on every page.
+    enum class Layout { List, Table };
+
     int m_nLeftMargin = 100;
     int m_nRightMargin = 100;
     int m_nTopMargin = 100;
@@ -25,6 +29,8 @@ struct PrintSettings
     bool m_bPrintMeaning = true;
     bool m_bPrintLesson = false;
     bool m_bMirrorHeader = false;
+    Layout m_layout = Layout::List;
+    bool m_bTableRules = true;   // 表格线: thin rules between the table's rows
     LogFont m_lfWord;
     LogFont m_lfPhonetic;
     LogFont m_lfText;

@@ -37,7 +37,13 @@ const Switch kSwitches[] = {
     {"printNumber", &PrintSettings::m_bPrintNumber},   {"printWord", &PrintSettings::m_bPrintWord},
     {"printPhonetic", &PrintSettings::m_bPrintPhonetic}, {"printMeaning", &PrintSettings::m_bPrintMeaning},
     {"printLesson", &PrintSettings::m_bPrintLesson},   {"mirrorHeader", &PrintSettings::m_bMirrorHeader},
+    {"tableRules", &PrintSettings::m_bTableRules},
 };
+
+// The layout by name, so that the stored value reads as what it is.
+const char kLayoutKey[] = "layout";
+const char kListName[] = "list";
+const char kTableName[] = "table";
 
 struct Template
 {
@@ -140,6 +146,9 @@ PrintSettings PrintSettingsStore::load() const
         if (value.isValid())
             s.*b.member = value.toBool();
     }
+    const QString layout = m_settings.value(QLatin1String(kLayoutKey)).toString();
+    if (layout == QLatin1String(kTableName))
+        s.m_layout = PrintSettings::Layout::Table;
     for (const Template &t : kTemplates) {
         const QVariant value = m_settings.value(QLatin1String(t.key));
         std::string gbk;
@@ -159,6 +168,8 @@ void PrintSettingsStore::save(const PrintSettings &s)
         m_settings.setValue(QLatin1String(n.key), s.*n.member);
     for (const Switch &b : kSwitches)
         m_settings.setValue(QLatin1String(b.key), s.*b.member);
+    m_settings.setValue(QLatin1String(kLayoutKey),
+                        QLatin1String(s.m_layout == PrintSettings::Layout::Table ? kTableName : kListName));
     for (const Template &t : kTemplates)
         m_settings.setValue(QLatin1String(t.key), TextCodec::fromGbk(s.*t.member));
     for (const Font &f : kFonts)

@@ -132,3 +132,38 @@ TEST(CommandLineInfo, DirectPrintSwitchesNameTheLibraryAndThePrinter)
 }
 
 } // namespace
+
+namespace {
+
+// "--layout list|table" chooses the layout of a print without a window, for that print only.
+TEST(CommandLineInfo, LayoutChoosesListOrTableForPrintingWithoutAWindow)
+{
+    using Layout = PrintSettings::Layout;
+    const QString lib = QStringLiteral("words.bwl");
+    const QString layout = QStringLiteral("--layout");
+    const QString pdf = QStringLiteral("--print-pdf"), out = QStringLiteral("out.pdf");
+    const struct { QStringList args; std::optional<Layout> chosen; const char *problem; const char *note; } cases[] = {
+        {{pdf, out, layout, QStringLiteral("table"), lib}, Layout::Table, "", ""},
+        {{layout, QStringLiteral("list"), pdf, out, lib}, Layout::List, "", ""},
+        {{QStringLiteral("/p"), layout, QStringLiteral("table"), lib}, Layout::Table, "", ""},
+        {{QStringLiteral("/pt"), lib, QStringLiteral("Office"), layout, QStringLiteral("table")}, Layout::Table, "", ""},
+        {{pdf, out, lib}, std::nullopt, "", ""},
+        {{pdf, out, layout, QStringLiteral("grid"), lib}, std::nullopt,
+         "--layout takes \"list\" or \"table\", not \"grid\"", ""},
+        {{pdf, out, lib, layout}, std::nullopt, "\"--layout\" needs \"list\" or \"table\"", ""},
+        {{pdf, out, layout, QStringLiteral("--force"), lib}, std::nullopt, "\"--layout\" needs \"list\" or \"table\"", ""},
+        // The window prints as page setup says.
+        {{layout, QStringLiteral("table"), lib}, Layout::Table, "--layout goes with --print-pdf, /p or /pt", ""},
+    };
+    for (const auto &c : cases) {
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        const CommandLineInfo info(QStringList{QStringLiteral("lexicarium")} + c.args);
+        EXPECT_EQ(info.printLayout(), c.chosen) << what;
+        EXPECT_EQ(info.usageProblem().toStdString(), c.problem) << what;
+        EXPECT_EQ(info.notes().join('\n').toStdString(), c.note) << what;
+        if (!*c.problem)
+            EXPECT_EQ(info.libraryPath(), lib) << what;
+    }
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <cstring>
@@ -128,6 +129,32 @@ TEST(PageSetup, TemplateEditsFollowTheirBoxes)
     off.m_bPrintFooter = false;
     s.sheet.load(off);
     EXPECT_FALSE(page.footerEdit()->isEnabled());   // also when the page opens
+}
+
+// "版式": 列表 by default; 表格 chosen with a click is what OK gives back, and 表格线 can be
+// chosen only for the table.
+TEST(PageSetup, TheLayoutPageChoosesListOrTable)
+{
+    ShownSheet s;
+    s.sheet.tabs()->setCurrentIndex(1);
+    auto *list = s.sheet.findChild<QRadioButton *>(QStringLiteral("layoutList"));
+    auto *table = s.sheet.findChild<QRadioButton *>(QStringLiteral("layoutTable"));
+    auto *rules = s.sheet.findChild<QCheckBox *>(QStringLiteral("tableRules"));
+    ASSERT_TRUE(list && table && rules);
+    EXPECT_EQ(list->text(), QStringLiteral("列表"));
+    EXPECT_EQ(table->text(), QStringLiteral("表格"));
+    EXPECT_EQ(rules->text(), QStringLiteral("表格线"));
+    EXPECT_TRUE(list->isChecked());
+    EXPECT_FALSE(rules->isEnabled());
+    QTest::mouseClick(table, Qt::LeftButton);
+    EXPECT_TRUE(rules->isEnabled());
+    EXPECT_TRUE(rules->isChecked());
+    QTest::mouseClick(rules, Qt::LeftButton);
+    s.sheet.accept();
+    PrintSettings read = defaults();
+    s.sheet.store(read);
+    EXPECT_EQ(read.m_layout, PrintSettings::Layout::Table);
+    EXPECT_FALSE(read.m_bTableRules);
 }
 
 // Through the grid's command: OK gives every value back, Cancel none, and a New starts over.

@@ -42,6 +42,8 @@ PrintSettings chosen()
     s.m_bPrintMeaning = false;
     s.m_bPrintLesson = true;
     s.m_bMirrorHeader = true;
+    s.m_layout = PrintSettings::Layout::Table;
+    s.m_bTableRules = false;
     s.m_strHeader = TextCodec::programText("第 #Page# 页");
     s.m_strFooter = TextCodec::programText("页脚");
     for (LogFont *font : {&s.m_lfWord, &s.m_lfPhonetic, &s.m_lfText, &s.m_lfHeader, &s.m_lfFooter}) {
@@ -63,7 +65,8 @@ bool same(const PrintSettings &a, const PrintSettings &b)
            a.m_bPrintFooter == b.m_bPrintFooter && a.m_bPrintNumber == b.m_bPrintNumber &&
            a.m_bPrintWord == b.m_bPrintWord && a.m_bPrintPhonetic == b.m_bPrintPhonetic &&
            a.m_bPrintMeaning == b.m_bPrintMeaning && a.m_bPrintLesson == b.m_bPrintLesson &&
-           a.m_bMirrorHeader == b.m_bMirrorHeader && a.m_strHeader == b.m_strHeader &&
+           a.m_bMirrorHeader == b.m_bMirrorHeader && a.m_layout == b.m_layout &&
+           a.m_bTableRules == b.m_bTableRules && a.m_strHeader == b.m_strHeader &&
            a.m_strFooter == b.m_strFooter && fontsEqual(a.m_lfWord, b.m_lfWord) &&
            fontsEqual(a.m_lfPhonetic, b.m_lfPhonetic) && fontsEqual(a.m_lfText, b.m_lfText) &&
            fontsEqual(a.m_lfHeader, b.m_lfHeader) && fontsEqual(a.m_lfFooter, b.m_lfFooter);
@@ -154,6 +157,7 @@ TEST_F(PageSetupMemoryTest, TheStoreKeepsEveryFieldAndRefusesWhatIsOutOfRange)
         {"PageSetup/leftMargin", 201},         {"PageSetup/topMargin", QStringLiteral("ten")},
         {"PageSetup/lineSpacing", -1},         {"PageSetup/header", QStringLiteral("😀")},
         {"PageSetup/wordFont/height", 0},      {"PageSetup/textFont/face", QString()},
+        {"PageSetup/layout", QStringLiteral("grid")},
     };
     for (const auto &d : damaged)
         settings.setValue(QLatin1String(d.key), d.value);
@@ -163,6 +167,7 @@ TEST_F(PageSetupMemoryTest, TheStoreKeepsEveryFieldAndRefusesWhatIsOutOfRange)
     EXPECT_EQ(read.m_nTopMargin, base.m_nTopMargin);
     EXPECT_EQ(read.m_nLineSpacing, base.m_nLineSpacing);
     EXPECT_EQ(read.m_strHeader, base.m_strHeader);
+    EXPECT_EQ(read.m_layout, PrintSettings::Layout::List);
     EXPECT_EQ(std::memcmp(&read.m_lfWord, &base.m_lfWord, sizeof read.m_lfWord), 0);
     EXPECT_EQ(std::memcmp(&read.m_lfText, &base.m_lfText, sizeof read.m_lfText), 0);
     // The rest as remembered.
