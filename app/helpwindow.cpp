@@ -26,7 +26,7 @@ QFont helpFont()
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Lexicarium 使用说明"));
+    setWindowTitle(tr("Lexicarium 使用说明"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_browser = new QTextBrowser(this);

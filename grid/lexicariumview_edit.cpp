@@ -15,6 +15,7 @@
 #include "model/worditem.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
+#include "platform/modeltexts.h"
 #include "platform/textcodec.h"
 #include "platform/visibletext.h"
 
@@ -23,7 +24,7 @@ namespace {
 QString fieldCaption(int column)
 {
     static const char *const names[] = {"", "单词", "音标", "词义", "课号"};
-    return QString::fromUtf8(names[column]);
+    return ModelTexts::translate(std::string(names[column]));
 }
 
 EntryStream::Field fieldOf(int column)
@@ -142,7 +143,7 @@ bool CLexicariumView::commitText(int row, int column, const QString &text)
         return commitPhonetic(row, text);
     std::string bytes;
     if (!TextCodec::toGbk(text, &bytes)) {
-        refuse(QStringLiteral("%1中有 GBK 编码无法表示的字符，不能保存到词库中。原来的%1没有改变。")
+        refuse(tr("%1中有 GBK 编码无法表示的字符，不能保存到词库中。原来的%1没有改变。")
                    .arg(fieldCaption(column)));
         return false;
     }
@@ -155,7 +156,7 @@ bool CLexicariumView::commitPhonetic(int row, const QString &text)
     std::string codes;
     PhoneticSymbols::Refusal refusal;
     if (!PhoneticSymbols::edit(entryAt(row)->phonetic(), text.toStdString(), &codes, &refusal)) {
-        refuse(QStringLiteral("音标中的字符“%1”没有对应的音标代码，不能保存到词库中。原来的音标没有改变。")
+        refuse(tr("音标中的字符“%1”没有对应的音标代码，不能保存到词库中。原来的音标没有改变。")
                    .arg(QString::fromStdString(PhoneticSymbols::describe(refusal.character))));
         return false;
     }
@@ -166,11 +167,11 @@ bool CLexicariumView::commitLesson(int row, const QString &text)
 {
     uint16_t value = 0;
     if (!ParseLesson(text.toStdString(), &value)) {
-        refuse(QStringLiteral("数据无效！"));
+        refuse(tr("数据无效！"));
         return false;
     }
     if (m_pDocument->editor().setLesson(EntryRows::positionOf(row), value) == LibraryEditor::Result::LessonNotStorable) {
-        refuse(QStringLiteral("课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的课号没有改变。")
+        refuse(tr("课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的课号没有改变。")
                    .arg(value));
         return false;
     }
@@ -181,7 +182,7 @@ bool CLexicariumView::accepted(LibraryEditor::Result result, int column)
 {
     if (result != LibraryEditor::Result::TextNotStorable)
         return true;
-    refuse(QStringLiteral("%1中不能含有字符“$”，词库文件无法保存这个字符。原来的%1没有改变。")
+    refuse(tr("%1中不能含有字符“$”，词库文件无法保存这个字符。原来的%1没有改变。")
                .arg(fieldCaption(column)));
     return false;
 }
