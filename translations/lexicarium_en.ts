@@ -988,6 +988,10 @@ Redo</translation>
 <context>
     <name>HelpWindow</name>
     <message>
+        <source>:/Lexicarium.txt</source>
+        <translation>:/Lexicarium_en.txt</translation>
+    </message>
+    <message>
         <source>Lexicarium 使用说明</source>
         <translation>Lexicarium Instructions</translation>
     </message>

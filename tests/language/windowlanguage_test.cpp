@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTreeView>
 #include <cerrno>
 #include <functional>
@@ -159,6 +160,11 @@ TEST_F(WindowLanguageTest, ProgramDialogs)
     QWidget *help = openTopLevel("HelpWindow");
     ASSERT_NE(help, nullptr);
     read(help, QStringLiteral("instructions"));
+    const QString instructions = help->findChild<QTextBrowser *>()->toPlainText();
+    if (expectsEnglish())
+        EXPECT_FALSE(check().hasChinese(instructions));
+    else
+        EXPECT_TRUE(instructions.startsWith(QStringLiteral("Lexicarium 使用说明")));
     help->close();
     EXPECT_TRUE(shows(QStringLiteral("about"), QStringLiteral("确定"), QStringLiteral("OK")));
     EXPECT_TRUE(shows(QStringLiteral("library info"), QStringLiteral("词库头信息"), QStringLiteral("Library Header")));
