@@ -1,5 +1,7 @@
 #include "app/commandtable.h"
 
+#include <QtGlobal>
+
 #include "platform/commandids.h"
 
 const std::vector<CommandInfo> &commandInfos()

@@ -14,8 +14,11 @@ QString LanguageCheck::withoutAllowed(const QString &text) const
 {
     static const QRegularExpression allowed(QStringLiteral(
         "https?://\\S+|\\S+@\\S+|"                                   // addresses
-        "[\\w.*-]+\\.(bwl|csv|tsv|txt|pdf|bak)\\b|"                  // file names and patterns
-        "\\b(Lexicarium|vador|CSV|TSV|PDF|GBK|UTF-8|UTF-16LE|UTF-16BE|UTF-16|BOM|U\\+FFFD)\\b|"
+        "[\\w.*-]*/\\S*|[\\w.*-]+\\.(bwl|csv|tsv|txt|pdf|bak)\\b|"    // paths, file names and patterns
+        "\\b(Lexicarium|vador|CSV|TSV|PDF|GBK|GB18030|UTF-8|UTF-16LE|UTF-16BE|UTF-16|BOM|U\\+FFFD)\\b|"
+        // Paper sizes and units, which Qt's Chinese names with their standard names beside.
+        "\\b(Letter|Legal|Executive|Envelope|Folio|Ledger|Tabloid|Architect|Note|Quarto|Statement|Super|"
+        "Postcard|Double|Fan-fold|Monarch|Personal|Invite|Italian|JIS|ANSI|DL|in|mm|pt|DD|CC)\\b|"
         "\\b(Ctrl|Shift|Alt|Del|Ins|Home|End|PgUp|PgDown|Esc|Tab|Enter|F\\d+)\\b|"   // key names
         "ˈwelkəm|5welkEm"));                                        // the phonetic samples
     QString rest = text;

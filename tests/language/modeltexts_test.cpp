@@ -101,7 +101,7 @@ TEST(Translation, EveryTextHasItsEnglish)
         return found;
     };
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();

@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <cerrno>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "app/apptranslations.h"
@@ -24,9 +25,11 @@
 #include "platform/commandids.h"
 #include "platform/filedialogs.h"
 #include "platform/fontdialog.h"
+#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/modeltexts.h"
 #include "platform/textcodec.h"
+#include "print/printsettings.h"
 #include "showntexts.h"
 #include "support/modalhandler.h"
 
@@ -89,8 +92,16 @@ protected:
     LanguageCheck check() const
     {
         QStringList data = QFontDatabase::families();
+        // The faces the page setup starts with, also where another face stands in for them.
+        const PrintSettings builtIn = PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
+        for (const LogFont *font : {&builtIn.m_lfWord, &builtIn.m_lfPhonetic, &builtIn.m_lfText, &builtIn.m_lfHeader,
+                                    &builtIn.m_lfFooter}) {
+            const QByteArray face(font->lfFaceName, qstrnlen(font->lfFaceName, sizeof font->lfFaceName));
+            data << TextCodec::fromGbk(face.constData(), face.size()) << QString::fromUtf8(face);
+        }
         const CWordLibFileHeader &header = app->document()->library().header();
-        data << TextCodec::fromGbk(header.m_szName, qstrnlen(header.m_szName, sizeof header.m_szName))
+        data << TextCodec::fromGbk(header.m_szFormat, qstrnlen(header.m_szFormat, sizeof header.m_szFormat))
+             << TextCodec::fromGbk(header.m_szName, qstrnlen(header.m_szName, sizeof header.m_szName))
              << TextCodec::fromGbk(header.m_szCategory, qstrnlen(header.m_szCategory, sizeof header.m_szCategory));
         return LanguageCheck(data);
     }
@@ -141,21 +152,25 @@ TEST_F(WindowLanguageTest, MainWindowMenusToolbarStatusAndTree)
     EXPECT_TRUE(shows(QStringLiteral("main window"), QStringLiteral("文件(&F)"), QStringLiteral("&File")));
     EXPECT_TRUE(shows(QStringLiteral("main window"), QStringLiteral("打开(&O)...\tCtrl+O"), QStringLiteral("&Open...\tCtrl+O")));
     EXPECT_TRUE(shows(QStringLiteral("main window"), QStringLiteral("就绪"), QStringLiteral("Ready")));
-    EXPECT_EQ(strangers(), QString());
+    const QString strange = strangers();
+    EXPECT_TRUE(strange.isEmpty()) << strange.toStdString();
 }
 
 TEST_F(WindowLanguageTest, ProgramDialogs)
 {
     readModal(QStringLiteral("about"), [&] { trigger(ID_APP_ABOUT); });
     readModal(QStringLiteral("library info"), [&] { trigger(ID_LIBRARY_INFO); });
-    readModal(QStringLiteral("find word"), [&] { trigger(ID_FIND_WORD); });
     readModal(QStringLiteral("page setup"), [&] { trigger(ID_FILE_PAGE_SETUP); });
     readModal(QStringLiteral("print preview"), [&] { trigger(ID_FILE_PRINT_PREVIEW); });
-    trigger(ID_FIND_TEXT);
-    QWidget *findText = openTopLevel("CFindTextDlg");
-    ASSERT_NE(findText, nullptr);
-    read(findText, QStringLiteral("find text"));
-    findText->close();
+    // The find dialogs stay open beside the window.
+    for (const auto &[id, className, name] : {std::tuple{ID_FIND_TEXT, "CFindTextDlg", "find text"},
+                                              std::tuple{ID_FIND_WORD, "CFindWordDlg", "find word"}}) {
+        trigger(id);
+        QWidget *dialog = openTopLevel(className);
+        ASSERT_NE(dialog, nullptr) << name;
+        read(dialog, QString::fromLatin1(name));
+        dialog->close();
+    }
     trigger(ID_HELP_USAGE);
     QWidget *help = openTopLevel("HelpWindow");
     ASSERT_NE(help, nullptr);
@@ -173,7 +188,8 @@ TEST_F(WindowLanguageTest, ProgramDialogs)
     EXPECT_TRUE(shows(QStringLiteral("page setup"), QStringLiteral("打印课号"), QStringLiteral("Print lesson")));
     EXPECT_TRUE(shows(QStringLiteral("print preview"), QStringLiteral("下一页(&N)"), QStringLiteral("&Next Page")));
     EXPECT_TRUE(shows(QStringLiteral("find text"), QStringLiteral("查找内容："), QStringLiteral("Find what:")));
-    EXPECT_EQ(strangers(), QString());
+    const QString strange = strangers();
+    EXPECT_TRUE(strange.isEmpty()) << strange.toStdString();
 }
 
 TEST_F(WindowLanguageTest, ImportAndExportDialogs)
@@ -199,7 +215,8 @@ TEST_F(WindowLanguageTest, ImportAndExportDialogs)
                       QStringLiteral("The first row holds column names")));
     EXPECT_TRUE(shows(QStringLiteral("ImportReportDlg"), QStringLiteral("复制报告"), QStringLiteral("Copy Report")));
     EXPECT_TRUE(shows(QStringLiteral("WordListExportDlg"), QStringLiteral("全部单词"), QStringLiteral("All words")));
-    EXPECT_EQ(strangers(), QString());
+    const QString strange = strangers();
+    EXPECT_TRUE(strange.isEmpty()) << strange.toStdString();
 }
 
 // Qt's own dialogs, which speak the window's language through Qt's translations.
@@ -211,7 +228,8 @@ TEST_F(WindowLanguageTest, StandardDialogs)
     readModal(QStringLiteral("font"), [&] { FontDialog::choose(frame, QFont(QStringLiteral("Noto Sans"), 12)); });
     EXPECT_TRUE(shows(QStringLiteral("open"), QStringLiteral("Lexicarium 文件 (*.bwl)"), QStringLiteral("Lexicarium files (*.bwl)")));
     EXPECT_TRUE(shows(QStringLiteral("print"), QStringLiteral("取消"), QStringLiteral("Cancel")));
-    EXPECT_EQ(strangers(), QString());
+    const QString strange = strangers();
+    EXPECT_TRUE(strange.isEmpty()) << strange.toStdString();
 }
 
 TEST_F(WindowLanguageTest, MessageBoxes)
@@ -219,13 +237,14 @@ TEST_F(WindowLanguageTest, MessageBoxes)
     readModal(QStringLiteral("message"), [&] {
         MessageBox::show(frame, ModelTexts::translate(fileErrorMessage("/nowhere/words.bwl", ENOENT)));
     });
-    trigger(ID_WORD_ADD);
+    app->document()->SetModifiedFlag(true);
     readModal(QStringLiteral("save question"), [&] { trigger(ID_FILE_NEW); });
     EXPECT_TRUE(shows(QStringLiteral("message"), QStringLiteral("确定"), QStringLiteral("OK")));
     EXPECT_TRUE(shows(QStringLiteral("save question"), QStringLiteral("是(&Y)"), QStringLiteral("&Yes")));
     EXPECT_TRUE(shows(QStringLiteral("save question"), QStringLiteral("是否保存对“sample.bwl”的更改？"),
                       QStringLiteral("Save the changes to “sample.bwl”?")));
-    EXPECT_EQ(strangers(), QString());
+    const QString strange = strangers();
+    EXPECT_TRUE(strange.isEmpty()) << strange.toStdString();
 }
 
 } // namespace
