@@ -1,6 +1,7 @@
 // The in-place editor: placing it, storing its text, and the entry commands that add,
 // insert and delete entries. The entries themselves change only through the document's
 // library editor; what follows from a change is in lexicariumview_notify.cpp.
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <algorithm>
@@ -143,7 +144,7 @@ bool CLexicariumView::commitText(int row, int column, const QString &text)
         return commitPhonetic(row, text);
     std::string bytes;
     if (!TextCodec::toGbk(text, &bytes)) {
-        refuse(tr("%1中有 GBK 编码无法表示的字符，不能保存到词库中。原来的%1没有改变。")
+        refuse(QCoreApplication::translate("CLexicariumView", "%1中有 GBK 编码无法表示的字符，不能保存到词库中。原来的%1没有改变。")
                    .arg(fieldCaption(column)));
         return false;
     }
@@ -156,7 +157,7 @@ bool CLexicariumView::commitPhonetic(int row, const QString &text)
     std::string codes;
     PhoneticSymbols::Refusal refusal;
     if (!PhoneticSymbols::edit(entryAt(row)->phonetic(), text.toStdString(), &codes, &refusal)) {
-        refuse(tr("音标中的字符“%1”没有对应的音标代码，不能保存到词库中。原来的音标没有改变。")
+        refuse(QCoreApplication::translate("CLexicariumView", "音标中的字符“%1”没有对应的音标代码，不能保存到词库中。原来的音标没有改变。")
                    .arg(QString::fromStdString(PhoneticSymbols::describe(refusal.character))));
         return false;
     }
@@ -167,11 +168,11 @@ bool CLexicariumView::commitLesson(int row, const QString &text)
 {
     uint16_t value = 0;
     if (!ParseLesson(text.toStdString(), &value)) {
-        refuse(tr("数据无效！"));
+        refuse(QCoreApplication::translate("CLexicariumView", "数据无效！"));
         return false;
     }
     if (m_pDocument->editor().setLesson(EntryRows::positionOf(row), value) == LibraryEditor::Result::LessonNotStorable) {
-        refuse(tr("课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的课号没有改变。")
+        refuse(QCoreApplication::translate("CLexicariumView", "课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的课号没有改变。")
                    .arg(value));
         return false;
     }
@@ -182,7 +183,7 @@ bool CLexicariumView::accepted(LibraryEditor::Result result, int column)
 {
     if (result != LibraryEditor::Result::TextNotStorable)
         return true;
-    refuse(tr("%1中不能含有字符“$”，词库文件无法保存这个字符。原来的%1没有改变。")
+    refuse(QCoreApplication::translate("CLexicariumView", "%1中不能含有字符“$”，词库文件无法保存这个字符。原来的%1没有改变。")
                .arg(fieldCaption(column)));
     return false;
 }
