@@ -35,6 +35,16 @@ bool loadQtChinese(QTranslator &translator, const QLocale &locale)
 
 } // namespace
 
+QLocale messagesLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return QLocale(value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+    }
+    return QLocale::c();
+}
+
 Language languageFor(const QLocale &locale)
 {
     const bool chinese = locale.language() == QLocale::Chinese || locale.language() == QLocale::C;

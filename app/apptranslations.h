@@ -12,6 +12,10 @@ enum class Language { Chinese, English };
 // Chinese for zh_*, and for the C or POSIX locale (no locale set at all); English otherwise.
 Language languageFor(const QLocale &locale);
 
+// The locale of messages as the C library chooses it: LC_ALL, else LC_MESSAGES, else LANG;
+// the C locale when none is set.
+QLocale messagesLocale();
+
 // Installs the translators for the language of locale into the running application,
 // replacing those installed before. False when a translation that should be there was not
 // found (the texts then stay as written).

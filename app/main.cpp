@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     AppIdentity::apply();
-    AppTranslations::install(QLocale::system());
+    AppTranslations::install(AppTranslations::messagesLocale());
     CLexicariumApp theApp;
     if (!theApp.InitInstance(QApplication::arguments()))
         return 1;

@@ -14,9 +14,8 @@ target_compile_definitions(language_tests PRIVATE
   LEXICARIUM_SAMPLE_LIBRARY="${LEXICARIUM_SAMPLE_LIBRARY}"
   LEXICARIUM_TRANSLATION="${PROJECT_SOURCE_DIR}/translations/lexicarium_en.ts")
 add_dependencies(language_tests lexicarium_resources)
-foreach(lang zh_CN en_US)
-  string(SUBSTRING ${lang} 0 2 expected)
-  gtest_discover_tests(language_tests DISCOVERY_TIMEOUT 120
-    TEST_SUFFIX .${lang}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=${lang}.UTF-8;LC_ALL=${lang}.UTF-8;LANGUAGE=${lang};LEXICARIUM_EXPECTED_LANGUAGE=${expected}")
-endforeach()
+# LC_ALL is the one variable set: it decides the language, whatever LANG says.
+gtest_discover_tests(language_tests DISCOVERY_TIMEOUT 120 TEST_SUFFIX .zh_CN
+  PROPERTIES ENVIRONMENT "LC_ALL=zh_CN.UTF-8")
+gtest_discover_tests(language_tests DISCOVERY_TIMEOUT 120 TEST_SUFFIX .en_US EXTRA_ARGS --expect-english
+  PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8")

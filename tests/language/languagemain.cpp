@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     AppIdentity::apply();
-    AppTranslations::install(QLocale::system());
+    AppTranslations::install(AppTranslations::messagesLocale());
     Fonts::registerSubstitutions();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // The model's messages in the window's language, the choice of language by locale, and the
 // English translation kept whole.
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -17,7 +18,7 @@ namespace {
 
 bool english()
 {
-    return qgetenv("LEXICARIUM_EXPECTED_LANGUAGE") == "en";
+    return QCoreApplication::arguments().contains(QStringLiteral("--expect-english"));
 }
 
 bool hasChinese(const QString &text)

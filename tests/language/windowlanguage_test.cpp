@@ -3,6 +3,7 @@
 // character, beyond the words both languages share.
 #include <QApplication>
 #include <QDialog>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
@@ -37,7 +38,7 @@ namespace {
 
 bool expectsEnglish()
 {
-    return qgetenv("LEXICARIUM_EXPECTED_LANGUAGE") == "en";
+    return QCoreApplication::arguments().contains(QStringLiteral("--expect-english"));
 }
 
 class WindowLanguageTest : public ::testing::Test
@@ -137,7 +138,8 @@ protected:
 TEST_F(WindowLanguageTest, EnvironmentChoosesTheExpectedLanguage)
 {
     const auto wanted = expectsEnglish() ? AppTranslations::Language::English : AppTranslations::Language::Chinese;
-    EXPECT_EQ(AppTranslations::languageFor(QLocale::system()), wanted) << QLocale::system().name().toStdString();
+    EXPECT_EQ(AppTranslations::languageFor(AppTranslations::messagesLocale()), wanted)
+        << AppTranslations::messagesLocale().name().toStdString();
 }
 
 TEST_F(WindowLanguageTest, MainWindowMenusToolbarStatusAndTree)
