@@ -1,5 +1,6 @@
 #include "app/aboutdlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,7 +37,7 @@ QUrl websiteUrl()
 
 CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("关于 Lexicarium"));
+    setWindowTitle(tr("关于 Lexicarium"));
     setFont(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 90));
     createControls();
     const int width = std::max(DialogUnits(font()).size(kWidthUnits, 0).width(), minimumSizeHint().width());
@@ -53,15 +54,15 @@ void CAboutDlg::createControls()
     icon->setPixmap(AppIcon::icon().pixmap(kIconSize, kIconSize));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(icon, 0, 0, 4, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Lexicarium 1.0 版"), this), 0, 1, 1, 2);
-    layout->addWidget(new QLabel(QString::fromUtf8(Maker::kCopyright), this), 1, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("邮箱："), this), 2, 1);
+    layout->addWidget(new QLabel(tr("Lexicarium 1.0 版"), this), 0, 1, 1, 2);
+    layout->addWidget(new QLabel(QCoreApplication::translate("Maker", Maker::kCopyright), this), 1, 1, 1, 2);
+    layout->addWidget(new QLabel(tr("邮箱："), this), 2, 1);
     layout->addWidget(m_linkEmail = createLink(QLatin1String(Maker::kEmail), "emailLink"), 2, 2);
-    layout->addWidget(new QLabel(QStringLiteral("网站："), this), 3, 1);
+    layout->addWidget(new QLabel(tr("网站："), this), 3, 1);
     layout->addWidget(m_linkWebsite = createLink(QLatin1String(Maker::kHomepage), "websiteLink"), 3, 2);
     layout->setColumnStretch(2, 1);
 
-    m_btnOK = new CHoverButton(QStringLiteral("确定"), this);
+    m_btnOK = new CHoverButton(tr("确定"), this);
     m_btnOK->setObjectName(QStringLiteral("okButton"));
     m_btnOK->setDefault(true);
     connect(m_btnOK, &QPushButton::clicked, this, &CAboutDlg::accept);

@@ -1,6 +1,7 @@
 #include "app/commandactions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -26,8 +27,8 @@ QAction *CommandActions::action(int id) const
 QAction *CommandActions::create(int id, QWidget *window)
 {
     const CommandInfo *info = findCommand(id);
-    auto *a = new QAction(QString::fromUtf8(info->text), this);
-    const QString prompt = QString::fromUtf8(info->prompt);
+    auto *a = new QAction(QCoreApplication::translate("CommandTable", info->text), this);
+    const QString prompt = QCoreApplication::translate("CommandTable", info->prompt);
     a->setStatusTip(prompt.section('\n', 0, 0));
     a->setToolTip(prompt.section('\n', 1, 1));
     a->setObjectName(QStringLiteral("command%1").arg(id));

@@ -9,7 +9,8 @@
 
 namespace {
 
-const char kHelpResource[] = ":/Lexicarium.txt";
+// Each language has its instructions of its own: the translation names the English file.
+const char kHelpResource[] = QT_TRANSLATE_NOOP("HelpWindow", ":/Lexicarium.txt");
 
 // The text lines up its columns for a face in which a Chinese character is exactly two
 // Latin ones wide.
@@ -26,7 +27,7 @@ QFont helpFont()
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Lexicarium 使用说明"));
+    setWindowTitle(tr("Lexicarium 使用说明"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_browser = new QTextBrowser(this);
@@ -46,7 +47,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 QString HelpWindow::helpText()
 {
     Resources::init();
-    QFile file(QString::fromLatin1(kHelpResource));
+    QFile file(tr(kHelpResource));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());

@@ -11,7 +11,7 @@
 ImportReportDlg::ImportReportDlg(const QString &summary, const QString &report, QWidget *parent)
     : QDialog(parent), m_report(new QPlainTextEdit(report, this))
 {
-    setWindowTitle(QStringLiteral("导入报告"));
+    setWindowTitle(tr("导入报告"));
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(summary, this);
     heading->setObjectName(QStringLiteral("summary"));
@@ -22,7 +22,7 @@ ImportReportDlg::ImportReportDlg(const QString &summary, const QString &report, 
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(m_report);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    QPushButton *copy = buttons->addButton(QStringLiteral("复制报告"), QDialogButtonBox::ActionRole);
+    QPushButton *copy = buttons->addButton(tr("复制报告"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyReport"));
     connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(this->report()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

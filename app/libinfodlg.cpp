@@ -46,7 +46,7 @@ CLibInfoDlg::CLibInfoDlg(const CWordLibFileHeader &header, int entryCount, QWidg
     createControls();
     fillControls();
     if (m_strStoredPassword.empty())
-        m_grpPassword->setTitle(QStringLiteral("口令设置"));
+        m_grpPassword->setTitle(tr("口令设置"));
     else
         setLocked(true);
     connect(m_editPassword, &QLineEdit::textChanged, this, &CLibInfoDlg::OnChangePassword);
@@ -73,7 +73,7 @@ bool CLibInfoDlg::readControls()
 {
     FieldReader reader(this);
     for (const TextField &field : textFields()) {
-        if (!reader.text(field.edit, QString::fromUtf8(field.caption), field.value, field.limit))
+        if (!reader.text(field.edit, tr(field.caption), field.value, field.limit))
             return false;
     }
     return reader.integer(m_editVersion, kMinVersion, kMaxVersion, &m_nVersion);
@@ -99,7 +99,7 @@ void CLibInfoDlg::OnChangePassword()
         return;
     setLocked(false);
     m_editConfirm->setText(TextCodec::fromGbk(m_strStoredPassword));
-    m_grpPassword->setTitle(QStringLiteral("密码设置"));
+    m_grpPassword->setTitle(tr("密码设置"));
 }
 
 // OK in the locked state closes the dialog as Cancel does: the password has not been
@@ -114,7 +114,7 @@ void CLibInfoDlg::accept()
     if (!readControls())
         return;
     if (m_szPassword != m_szConfirm) {
-        MessageBox::show(this, QStringLiteral("两次输入的密码不相同！"));
+        MessageBox::show(this, tr("两次输入的密码不相同！"));
         return;
     }
     QDialog::accept();

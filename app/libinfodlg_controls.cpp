@@ -28,17 +28,17 @@ constexpr int kWebsiteLimit = sizeof(H::m_szWebsite) - 1;
 
 void CLibInfoDlg::createControls()
 {
-    setWindowTitle(QStringLiteral("词库信息编辑"));
+    setWindowTitle(tr("词库信息编辑"));
     setFont(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 100));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grpPassword = createPasswordGroup());
     layout->addWidget(m_grpHeader = createHeaderGroup());
     layout->addWidget(m_grpMaker = createMakerGroup());
 
-    m_btnOK = new CHoverButton(QStringLiteral("确定"), this);
+    m_btnOK = new CHoverButton(tr("确定"), this);
     m_btnOK->setObjectName(QStringLiteral("okButton"));
     m_btnOK->setDefault(true);
-    m_btnCancel = new CHoverButton(QStringLiteral("取消"), this);
+    m_btnCancel = new CHoverButton(tr("取消"), this);
     m_btnCancel->setObjectName(QStringLiteral("cancelButton"));
     connect(m_btnOK, &QPushButton::clicked, this, &CLibInfoDlg::accept);
     connect(m_btnCancel, &QPushButton::clicked, this, &CLibInfoDlg::reject);
@@ -53,11 +53,11 @@ void CLibInfoDlg::createControls()
 
 QGroupBox *CLibInfoDlg::createPasswordGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("输入访问口令，编辑词库信息"), this);
+    auto *group = new QGroupBox(tr("输入访问口令，编辑词库信息"), this);
     group->setObjectName(QStringLiteral("passwordGroup"));
     auto *form = new QFormLayout(group);
-    m_editPassword = addEdit(form, "访问口令：", "passwordEdit", kPasswordLimit);
-    m_editConfirm = addEdit(form, "确认口令：", "confirmEdit", kPasswordLimit);
+    m_editPassword = addEdit(form, QT_TR_NOOP("访问口令："), "passwordEdit", kPasswordLimit);
+    m_editConfirm = addEdit(form, QT_TR_NOOP("确认口令："), "confirmEdit", kPasswordLimit);
     m_editPassword->setEchoMode(QLineEdit::Password);
     m_editConfirm->setEchoMode(QLineEdit::Password);
     return group;
@@ -65,29 +65,29 @@ QGroupBox *CLibInfoDlg::createPasswordGroup()
 
 QGroupBox *CLibInfoDlg::createHeaderGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("词库头信息"), this);
+    auto *group = new QGroupBox(tr("词库头信息"), this);
     group->setObjectName(QStringLiteral("headerGroup"));
     auto *form = new QFormLayout(group);
-    m_textFormat = addText(form, "词库格式：", "formatText");
+    m_textFormat = addText(form, QT_TR_NOOP("词库格式："), "formatText");
     m_textFormat->setText(QStringLiteral("BINARY"));
-    m_editVersion = addEdit(form, "词库版本：", "versionEdit", 0);
+    m_editVersion = addEdit(form, QT_TR_NOOP("词库版本："), "versionEdit", 0);
     m_editVersion->setEnabled(false);
-    m_editEncrypt = addEdit(form, "词库加密：", "encryptEdit", kEncryptLimit);
+    m_editEncrypt = addEdit(form, QT_TR_NOOP("词库加密："), "encryptEdit", kEncryptLimit);
     m_editEncrypt->setEnabled(false);
-    m_editCategory = addEdit(form, "词库分类：", "categoryEdit", kCategoryLimit);
-    m_editName = addEdit(form, "词库名称：", "nameEdit", kNameLimit);
-    m_textWordCount = addText(form, "单词数量：", "wordCountText");
+    m_editCategory = addEdit(form, QT_TR_NOOP("词库分类："), "categoryEdit", kCategoryLimit);
+    m_editName = addEdit(form, QT_TR_NOOP("词库名称："), "nameEdit", kNameLimit);
+    m_textWordCount = addText(form, QT_TR_NOOP("单词数量："), "wordCountText");
     return group;
 }
 
 QGroupBox *CLibInfoDlg::createMakerGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("制作人信息"), this);
+    auto *group = new QGroupBox(tr("制作人信息"), this);
     group->setObjectName(QStringLiteral("makerGroup"));
     auto *form = new QFormLayout(group);
-    m_editAuthor = addEdit(form, "制作人员：", "authorEdit", kAuthorLimit);
-    m_editEmail = addEdit(form, "联系邮箱：", "emailEdit", kEmailLimit);
-    m_editWebsite = addEdit(form, "维护网站：", "websiteEdit", kWebsiteLimit);
+    m_editAuthor = addEdit(form, QT_TR_NOOP("制作人员："), "authorEdit", kAuthorLimit);
+    m_editEmail = addEdit(form, QT_TR_NOOP("联系邮箱："), "emailEdit", kEmailLimit);
+    m_editWebsite = addEdit(form, QT_TR_NOOP("维护网站："), "websiteEdit", kWebsiteLimit);
     return group;
 }
 
@@ -98,7 +98,7 @@ QLineEdit *CLibInfoDlg::addEdit(QFormLayout *form, const char *label, const char
     edit->setObjectName(QString::fromLatin1(name));
     if (limit > 0)
         edit->setValidator(new GbkLimitValidator(limit, edit));
-    form->addRow(QString::fromUtf8(label), edit);
+    form->addRow(tr(label), edit);
     return edit;
 }
 
@@ -106,19 +106,19 @@ QLabel *CLibInfoDlg::addText(QFormLayout *form, const char *label, const char *n
 {
     auto *text = new QLabel(form->parentWidget());
     text->setObjectName(QString::fromLatin1(name));
-    form->addRow(QString::fromUtf8(label), text);
+    form->addRow(tr(label), text);
     return text;
 }
 
 QList<CLibInfoDlg::TextField> CLibInfoDlg::textFields()
 {
     return {
-        {m_editPassword, &m_szPassword, "访问口令", kPasswordLimit},
-        {m_editConfirm, &m_szConfirm, "确认口令", kPasswordLimit},
-        {m_editCategory, &m_szCategory, "词库分类", kCategoryLimit},
-        {m_editName, &m_szName, "词库名称", kNameLimit},
-        {m_editAuthor, &m_szAuthor, "制作人员", kAuthorLimit},
-        {m_editEmail, &m_szEmail, "联系邮箱", kEmailLimit},
-        {m_editWebsite, &m_szWebsite, "维护网站", kWebsiteLimit},
+        {m_editPassword, &m_szPassword, QT_TR_NOOP("访问口令"), kPasswordLimit},
+        {m_editConfirm, &m_szConfirm, QT_TR_NOOP("确认口令"), kPasswordLimit},
+        {m_editCategory, &m_szCategory, QT_TR_NOOP("词库分类"), kCategoryLimit},
+        {m_editName, &m_szName, QT_TR_NOOP("词库名称"), kNameLimit},
+        {m_editAuthor, &m_szAuthor, QT_TR_NOOP("制作人员"), kAuthorLimit},
+        {m_editEmail, &m_szEmail, QT_TR_NOOP("联系邮箱"), kEmailLimit},
+        {m_editWebsite, &m_szWebsite, QT_TR_NOOP("维护网站"), kWebsiteLimit},
     };
 }

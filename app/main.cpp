@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <strings.h>
 
 #include "app/appidentity.h"
+#include "app/apptranslations.h"
 #include "app/lexicariumapp.h"
 
 namespace {
@@ -49,6 +51,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     AppIdentity::apply();
+    AppTranslations::install(AppTranslations::messagesLocale());
     CLexicariumApp theApp;
     if (!theApp.InitInstance(QApplication::arguments()))
         return 1;

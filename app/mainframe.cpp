@@ -17,6 +17,7 @@
 #include "app/undocommands.h"
 #include "app/statuspanes.h"
 #include "app/toolbaricons.h"
+#include "platform/modeltexts.h"
 #include "find/findcontroller.h"
 #include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
@@ -80,7 +81,7 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::createToolBar()
 {
-    m_wndToolBar = addToolBar(QStringLiteral("快捷工具条"));
+    m_wndToolBar = addToolBar(tr("快捷工具条"));
     m_wndToolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_wndToolBar->setIconSize(QSize(16, 20));
     for (int id : kToolBarButtons) {
@@ -160,7 +161,7 @@ bool CMainFrame::takeHandOver()
 // Ends with the display name, so the window manager shows the caption as it stands.
 void CMainFrame::updateCaption()
 {
-    setWindowTitle(QString::fromStdString(m_doc->GetTitle()) + QStringLiteral(" - ")
+    setWindowTitle(ModelTexts::documentTitle(*m_doc) + QStringLiteral(" - ")
                    + QLatin1String(AppIdentity::kDisplayName));
 }
 

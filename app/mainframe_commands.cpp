@@ -18,6 +18,7 @@
 #include "app/undocommands.h"
 #include "app/recentfilelist.h"
 #include "app/wordlistcommands.h"
+#include "platform/modeltexts.h"
 #include "find/findcontroller.h"
 #include "grid/lexicariumview.h"
 #include "model/lexicariumdoc.h"
@@ -148,10 +149,10 @@ bool CMainFrame::saveModified()
     rightPane()->CommitEdit();
     if (!m_doc->IsModified())
         return true;
-    QString name = QString::fromStdString(m_doc->GetTitle());
+    QString name = ModelTexts::documentTitle(*m_doc);
     if (name.endsWith(QLatin1Char('*')))
         name.chop(1);
-    const auto answer = MessageBox::show(this, QStringLiteral("是否保存对“%1”的更改？").arg(name),
+    const auto answer = MessageBox::show(this, tr("是否保存对“%1”的更改？").arg(name),
                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                          QMessageBox::Question);
     if (answer == QMessageBox::Cancel)
@@ -222,7 +223,7 @@ QString CMainFrame::suggestedNewPath() const
 {
     QString name = fileNameFrom(TextCodec::fromGbk(m_doc->library().header().m_szName));
     if (name.isEmpty())
-        name = QString::fromUtf8(CLexicariumDoc::untitledName());
+        name = ModelTexts::translate(std::string(CLexicariumDoc::untitledName()));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QDir folder(QFileInfo(documents).isDir() ? documents : QDir::homePath());
     return folder.filePath(name + QStringLiteral(".bwl"));

@@ -23,15 +23,15 @@ struct MenuLayout
 };
 
 const MenuLayout kMenus[] = {
-    {"文件(&F)", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_IMPORT_WORDS,
+    {QT_TRANSLATE_NOOP("CMainFrame", "文件(&F)"), {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_IMPORT_WORDS,
                   ID_FILE_EXPORT_WORDS, 0, ID_FILE_PRINT,
                   ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PAGE_SETUP, 0, ID_APP_EXIT,
                   0}},
-    {"编辑(&E)", {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_WORD_DELETE, ID_WORD_ADD,
+    {QT_TRANSLATE_NOOP("CMainFrame", "编辑(&E)"), {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_WORD_DELETE, ID_WORD_ADD,
                   ID_WORD_INSERT, 0, ID_EDIT_SELECT_ALL, 0, ID_FIND_TEXT, ID_FIND_WORD, 0,
                   ID_LIBRARY_INFO}},
-    {"查看(&V)", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
-    {"帮助(&H)", {ID_HELP_USAGE, ID_HELP_HOMEPAGE, ID_HELP_EMAIL, 0, ID_APP_ABOUT}},
+    {QT_TRANSLATE_NOOP("CMainFrame", "查看(&V)"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
+    {QT_TRANSLATE_NOOP("CMainFrame", "帮助(&H)"), {ID_HELP_USAGE, ID_HELP_HOMEPAGE, ID_HELP_EMAIL, 0, ID_APP_ABOUT}},
 };
 
 // The grid's context menu is this menu again.
@@ -42,7 +42,7 @@ const int kEditMenu = 1;
 void CMainFrame::createMenus()
 {
     for (const MenuLayout &layout : kMenus) {
-        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(layout.title));
+        QMenu *menu = menuBar()->addMenu(tr(layout.title));
         for (int id : layout.items) {
             if (id == 0)
                 menu->addSeparator();

@@ -5,7 +5,7 @@
 
 StatusPanes::StatusPanes(QStatusBar *bar) : QObject(bar), m_bar(bar)
 {
-    m_labels[Message] = new QLabel(QStringLiteral("就绪"), bar);
+    m_labels[Message] = new QLabel(tr("就绪"), bar);
     m_labels[Message]->setObjectName(QStringLiteral("statusMessage"));
     bar->addWidget(m_labels[Message], 1);
     m_labels[Position] = addPane(bar, 80, QStringLiteral("statusPosition"));
@@ -31,17 +31,17 @@ QLabel *StatusPanes::addPane(QStatusBar *bar, int width, const QString &objectNa
 
 void StatusPanes::setPosition(int row, int column)
 {
-    show(Position, QStringLiteral("行 %1,列 %2").arg(row).arg(column));
+    show(Position, tr("行 %1,列 %2").arg(row).arg(column));
 }
 
 void StatusPanes::setSelected(int count)
 {
-    show(Selected, QStringLiteral("选中 %1").arg(count));
+    show(Selected, tr("选中 %1").arg(count));
 }
 
 void StatusPanes::setTotal(int count)
 {
-    show(Total, QStringLiteral("总数 %1").arg(count));
+    show(Total, tr("总数 %1").arg(count));
 }
 
 // A pane widens to fit a longer text and keeps that width, so that the panes do not jump

@@ -1,17 +1,21 @@
 #include "app/undocommands.h"
 
+#include <QCoreApplication>
+
 #include "model/lexicariumdoc.h"
 #include "grid/celledit.h"
 #include "grid/lexicariumview.h"
+#include "platform/modeltexts.h"
 
 namespace {
 
-const char kTypingStep[] = "键入";
+const char kTypingStep[] = QT_TRANSLATE_NOOP("UndoCommands", "键入");
 
-QString menuText(const char *verb, const std::string &step, const char *mnemonic, const char *keys)
+// verb holds %1 for the step's name; the step is the model's name or the typing in the cell.
+QString menuText(const char *verb, const std::string &step, const char *keys)
 {
-    return QString::fromUtf8(verb) + QString::fromStdString(step) + QLatin1String(mnemonic)
-        + QLatin1Char('\t') + QLatin1String(keys);
+    const QString name = step == kTypingStep ? QCoreApplication::translate("UndoCommands", kTypingStep) : ModelTexts::translate(step);
+    return QCoreApplication::translate("UndoCommands", verb).arg(name).trimmed() + QLatin1Char('\t') + QLatin1String(keys);
 }
 
 } // namespace
@@ -29,13 +33,13 @@ bool UndoCommands::canRedo() const
 QString UndoCommands::undoText() const
 {
     const std::string step = m_grid.cellEditor()->offersUndo() ? kTypingStep : m_doc.history().undoName();
-    return menuText("撤销", step, "(&U)", "Ctrl+Z");
+    return menuText(QT_TRANSLATE_NOOP("UndoCommands", "撤销%1(&U)"), step, "Ctrl+Z");
 }
 
 QString UndoCommands::redoText() const
 {
     const std::string step = m_grid.cellEditor()->offersRedo() ? kTypingStep : m_doc.history().redoName();
-    return menuText("重做", step, "(&R)", "Ctrl+Y");
+    return menuText(QT_TRANSLATE_NOOP("UndoCommands", "重做%1(&R)"), step, "Ctrl+Y");
 }
 
 // Typing that is not stored yet is stored first, as a step of its own, so that undo takes

@@ -1,5 +1,6 @@
 #include "app/wordlistcommands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,15 +23,15 @@
 namespace {
 
 constexpr qint64 kPreviewBytes = 1 << 20;
-const char kWordListFilter[] = "单词表 (*.csv *.tsv *.txt);;所有文件 (*)";
+const char kWordListFilter[] = QT_TRANSLATE_NOOP("WordListCommands", "单词表 (*.csv *.tsv *.txt);;所有文件 (*)");
 
 QString chooseFile(QWidget *parent, FileDialogs::Kind kind, const QString &suggested, const QString &filter)
 {
     if (FileDialogs::seam().isReplaced())
         return FileDialogs::seam().call(kind, suggested);
     return kind == FileDialogs::Kind::Open
-        ? QFileDialog::getOpenFileName(parent, QStringLiteral("导入单词"), suggested, filter)
-        : QFileDialog::getSaveFileName(parent, QStringLiteral("导出单词"), suggested, filter);
+        ? QFileDialog::getOpenFileName(parent, QCoreApplication::translate("WordListCommands", "导入单词"), suggested, filter)
+        : QFileDialog::getSaveFileName(parent, QCoreApplication::translate("WordListCommands", "导出单词"), suggested, filter);
 }
 
 QString fromStd(const std::string &text)
@@ -66,7 +67,7 @@ void WordListCommands::importWords()
 {
     const QString folder = m_doc->hasPath() ? QFileInfo(QString::fromStdString(m_doc->GetPathName())).absolutePath()
                                             : QString();
-    const QString path = chooseFile(m_parent, FileDialogs::Kind::Open, folder, QString::fromUtf8(kWordListFilter));
+    const QString path = chooseFile(m_parent, FileDialogs::Kind::Open, folder, QCoreApplication::translate("WordListCommands", kWordListFilter));
     if (!path.isEmpty())
         importFile(path);
 }
@@ -76,7 +77,7 @@ bool WordListCommands::importFile(const QString &path)
     m_grid->CommitEdit();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageBox::show(m_parent, QStringLiteral("不能打开“%1”：%2").arg(path, file.errorString()));
+        MessageBox::show(m_parent, QCoreApplication::translate("WordListCommands", "不能打开“%1”：%2").arg(path, file.errorString()));
         return false;
     }
     const QByteArray start = file.read(kPreviewBytes);
@@ -85,8 +86,8 @@ bool WordListCommands::importFile(const QString &path)
     const int count = int(m_doc->library().entries().size());
     const int current = m_grid->currentRow();
     const QString where = current >= 1 && current <= count
-        ? QStringLiteral("导入的单词将插入在第 %1 个单词之后。").arg(current)
-        : QStringLiteral("导入的单词将添加在词库末尾。");
+        ? QCoreApplication::translate("WordListCommands", "导入的单词将插入在第 %1 个单词之后。").arg(current)
+        : QCoreApplication::translate("WordListCommands", "导入的单词将添加在词库末尾。");
     WordListImportDlg dialog(path, start.toStdString(), whole, where, m_parent);
     if (DialogRunner::exec(&dialog) != QDialog::Accepted)
         return false;
@@ -99,7 +100,7 @@ bool WordListCommands::runImport(const QString &path, const WordListImport::Opti
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageBox::show(m_parent, QStringLiteral("不能打开“%1”：%2").arg(path, file.errorString()));
+        MessageBox::show(m_parent, QCoreApplication::translate("WordListCommands", "不能打开“%1”：%2").arg(path, file.errorString()));
         return false;
     }
     const qint64 size = std::max<qint64>(1, file.size());
@@ -119,13 +120,13 @@ bool WordListCommands::runImport(const QString &path, const WordListImport::Opti
     const QString report = fromStd(import.report().text(name));
     if (outcome != WordListImport::Outcome::Done) {
         const QString why = outcome == WordListImport::Outcome::Refused ? fromStd(import.refusal())
-                          : outcome == WordListImport::Outcome::TooLong ? QStringLiteral("文件中的一行太长")
+                          : outcome == WordListImport::Outcome::TooLong ? QCoreApplication::translate("WordListCommands", "文件中的一行太长")
                                                                          : file.errorString();
-        MessageBox::show(m_parent, QStringLiteral("不能导入“%1”：%2\n词库没有改变。").arg(path, why));
+        MessageBox::show(m_parent, QCoreApplication::translate("WordListCommands", "不能导入“%1”：%2\n词库没有改变。").arg(path, why));
         return false;
     }
     if (entries.empty()) {
-        MessageBox::show(m_parent, QStringLiteral("“%1”中没有可以导入的单词，词库没有改变。\n\n%2").arg(path, report));
+        MessageBox::show(m_parent, QCoreApplication::translate("WordListCommands", "“%1”中没有可以导入的单词，词库没有改变。\n\n%2").arg(path, report));
         return false;
     }
     const int count = int(m_doc->library().entries().size());
@@ -139,13 +140,13 @@ bool WordListCommands::runImport(const QString &path, const WordListImport::Opti
         result = m_doc->editor().insertEntries(position, std::move(entries));
     }
     if (result != LibraryEditor::Result::Changed) {
-        MessageBox::show(m_parent, QStringLiteral("导入的单词无法保存到词库文件中，词库没有改变。"));
+        MessageBox::show(m_parent, QCoreApplication::translate("WordListCommands", "导入的单词无法保存到词库文件中，词库没有改变。"));
         return false;
     }
-    QString summary = QStringLiteral("已导入 %1 个单词").arg(imported);
+    QString summary = QCoreApplication::translate("WordListCommands", "已导入 %1 个单词").arg(imported);
     if (import.report().skipped() > 0)
-        summary += QStringLiteral("，略过 %1 行（原因见下）").arg(import.report().skipped());
-    ImportReportDlg dialog(summary + QStringLiteral("。"), report, m_parent);
+        summary += QCoreApplication::translate("WordListCommands", "，略过 %1 行（原因见下）").arg(import.report().skipped());
+    ImportReportDlg dialog(summary + QCoreApplication::translate("WordListCommands", "。"), report, m_parent);
     DialogRunner::exec(&dialog);
     return true;
 }
@@ -162,7 +163,7 @@ void WordListCommands::exportWords()
         const QFileInfo library(QString::fromStdString(m_doc->GetPathName()));
         suggested = library.absolutePath() + QLatin1Char('/') + library.completeBaseName() + QLatin1Char('.') + extension;
     }
-    const QString filter = options.tabSeparated() ? QStringLiteral("TSV 文件 (*.tsv *.txt)") : QStringLiteral("CSV 文件 (*.csv)");
+    const QString filter = options.tabSeparated() ? QCoreApplication::translate("WordListCommands", "TSV 文件 (*.tsv *.txt)") : QCoreApplication::translate("WordListCommands", "CSV 文件 (*.csv)");
     const QString path = chooseFile(m_parent, FileDialogs::Kind::Save, suggested, filter);
     if (path.isEmpty())
         return;
@@ -183,11 +184,11 @@ void WordListCommands::exportWords()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
         || !file.commit()) {
-        MessageBox::show(m_parent, QStringLiteral("不能写入“%1”：%2").arg(path, file.errorString()));
+        MessageBox::show(m_parent, QCoreApplication::translate("WordListCommands", "不能写入“%1”：%2").arg(path, file.errorString()));
         return;
     }
     if (!warnings.empty())
-        MessageBox::show(m_parent, QStringLiteral("已导出 %1 个单词；其中 %2 处文字含有不是 GBK 的字节，写成了 U+FFFD。")
+        MessageBox::show(m_parent, QCoreApplication::translate("WordListCommands", "已导出 %1 个单词；其中 %2 处文字含有不是 GBK 的字节，写成了 U+FFFD。")
                                        .arg(items.size()).arg(warnings.size()),
                          QMessageBox::Ok, QMessageBox::Information);
 }

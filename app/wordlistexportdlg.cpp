@@ -8,32 +8,32 @@
 #include <QVBoxLayout>
 
 WordListExportDlg::WordListExportDlg(int selected, QWidget *parent)
-    : QDialog(parent), m_selection(new QRadioButton(QStringLiteral("选中的单词（%1 个）").arg(selected), this)),
-      m_format(new QComboBox(this)), m_bom(new QCheckBox(QStringLiteral("UTF-8 带 BOM（供电子表格程序打开）"), this)),
+    : QDialog(parent), m_selection(new QRadioButton(tr("选中的单词（%1 个）").arg(selected), this)),
+      m_format(new QComboBox(this)), m_bom(new QCheckBox(tr("UTF-8 带 BOM（供电子表格程序打开）"), this)),
       m_phonetic(new QComboBox(this))
 {
-    setWindowTitle(QStringLiteral("导出单词"));
-    auto *all = new QRadioButton(QStringLiteral("全部单词"), this);
+    setWindowTitle(tr("导出单词"));
+    auto *all = new QRadioButton(tr("全部单词"), this);
     all->setObjectName(QStringLiteral("all"));
     m_selection->setObjectName(QStringLiteral("selection"));
     m_selection->setEnabled(selected > 0);
     (selected > 1 ? m_selection : all)->setChecked(true);
     m_format->setObjectName(QStringLiteral("format"));
-    m_format->addItems({QStringLiteral("CSV（逗号分隔）"), QStringLiteral("TSV（制表符分隔）")});
+    m_format->addItems({tr("CSV（逗号分隔）"), tr("TSV（制表符分隔）")});
     m_bom->setObjectName(QStringLiteral("bom"));
     m_bom->setChecked(true);
     m_phonetic->setObjectName(QStringLiteral("phonetic"));
-    m_phonetic->addItems({QStringLiteral("音标符号（ˈwelkəm）"), QStringLiteral("音标字体代码（5welkEm）")});
+    m_phonetic->addItems({tr("音标符号（ˈwelkəm）"), tr("音标字体代码（5welkEm）")});
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     auto *which = new QVBoxLayout;
     which->addWidget(all);
     which->addWidget(m_selection);
-    form->addRow(QStringLiteral("导出："), which);
-    form->addRow(QStringLiteral("格式："), m_format);
+    form->addRow(tr("导出："), which);
+    form->addRow(tr("格式："), m_format);
     form->addRow(QString(), m_bom);
-    form->addRow(QStringLiteral("音标："), m_phonetic);
+    form->addRow(tr("音标："), m_phonetic);
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -22,14 +22,16 @@ const Encoding kEncodings[] = {Encoding::Auto, Encoding::Utf8, Encoding::Utf16Li
                                Encoding::Gbk};
 const Format kFormats[] = {Format::Auto, Format::Csv, Format::Tsv, Format::Lines};
 // The choices of a field's column; the last leaves the field out.
-const char *const kColumnNames[] = {"单词", "音标", "词义", "课号", "（不导入）"};
+const char *const kColumnNames[] = {QT_TRANSLATE_NOOP("WordListImportDlg", "单词"), QT_TRANSLATE_NOOP("WordListImportDlg", "音标"),
+                                    QT_TRANSLATE_NOOP("WordListImportDlg", "词义"), QT_TRANSLATE_NOOP("WordListImportDlg", "课号"),
+                                    QT_TRANSLATE_NOOP("WordListImportDlg", "（不导入）")};
 
 QString formatName(Format format)
 {
     switch (format) {
     case Format::Csv: return QStringLiteral("CSV");
     case Format::Tsv: return QStringLiteral("TSV");
-    case Format::Lines: return QStringLiteral("单词表");
+    case Format::Lines: return WordListImportDlg::tr("单词表");
     default: return QString();
     }
 }
@@ -55,19 +57,19 @@ WordListImportDlg::WordListImportDlg(const QString &path, std::string start, boo
                                      QWidget *parent)
     : QDialog(parent), m_path(path), m_start(std::move(start)), m_bWhole(whole), m_encoding(new QComboBox(this)),
       m_format(new QComboBox(this)), m_phonetic(new QComboBox(this)),
-      m_header(new QCheckBox(QStringLiteral("第一行是列名"), this)),
-      m_replace(new QCheckBox(QStringLiteral("GBK 中没有的字符写成“?”（否则略过该行）"), this)),
+      m_header(new QCheckBox(tr("第一行是列名"), this)),
+      m_replace(new QCheckBox(tr("GBK 中没有的字符写成“?”（否则略过该行）"), this)),
       m_guess(new QLabel(this)), m_table(new QTableWidget(this))
 {
-    setWindowTitle(QStringLiteral("导入单词 - %1").arg(QFileInfo(path).fileName()));
+    setWindowTitle(tr("导入单词 - %1").arg(QFileInfo(path).fileName()));
     m_encoding->setObjectName(QStringLiteral("encoding"));
-    m_encoding->addItems({QStringLiteral("自动"), QStringLiteral("UTF-8"), QStringLiteral("UTF-16LE"),
+    m_encoding->addItems({tr("自动"), QStringLiteral("UTF-8"), QStringLiteral("UTF-16LE"),
                           QStringLiteral("UTF-16BE"), QStringLiteral("GBK / GB18030")});
     m_format->setObjectName(QStringLiteral("format"));
-    m_format->addItems({QStringLiteral("自动"), QStringLiteral("CSV（逗号分隔）"), QStringLiteral("TSV（制表符分隔）"),
-                        QStringLiteral("单词表（每行一个单词）")});
+    m_format->addItems({tr("自动"), tr("CSV（逗号分隔）"), tr("TSV（制表符分隔）"),
+                        tr("单词表（每行一个单词）")});
     m_phonetic->setObjectName(QStringLiteral("phonetic"));
-    m_phonetic->addItems({QStringLiteral("音标字体代码（5welkEm）"), QStringLiteral("音标符号（ˈwelkəm）")});
+    m_phonetic->addItems({tr("音标字体代码（5welkEm）"), tr("音标符号（ˈwelkəm）")});
     m_header->setObjectName(QStringLiteral("header"));
     m_replace->setObjectName(QStringLiteral("replaceUnstorable"));
     m_guess->setObjectName(QStringLiteral("guess"));
@@ -78,9 +80,9 @@ WordListImportDlg::WordListImportDlg(const QString &path, std::string start, boo
     auto *layout = new QVBoxLayout(this);
     auto *choices = new QHBoxLayout;
     auto *left = new QFormLayout;
-    left->addRow(QStringLiteral("编码："), m_encoding);
-    left->addRow(QStringLiteral("格式："), m_format);
-    left->addRow(QStringLiteral("音标列："), m_phonetic);
+    left->addRow(tr("编码："), m_encoding);
+    left->addRow(tr("格式："), m_format);
+    left->addRow(tr("音标列："), m_phonetic);
     choices->addLayout(left);
     auto *right = new QVBoxLayout;
     right->addWidget(m_header);
@@ -88,11 +90,11 @@ WordListImportDlg::WordListImportDlg(const QString &path, std::string start, boo
     right->addWidget(m_guess);
     choices->addLayout(right);
     layout->addLayout(choices);
-    layout->addWidget(new QLabel(QStringLiteral("前 %1 行预览（每列上方可选该列的内容）：").arg(kPreviewRows), this));
+    layout->addWidget(new QLabel(tr("前 %1 行预览（每列上方可选该列的内容）：").arg(kPreviewRows), this));
     layout->addWidget(m_table);
     layout->addWidget(new QLabel(where, this));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("导入"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("导入"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -120,8 +122,8 @@ void WordListImportDlg::refresh()
 {
     m_preview = WordListPreview::make(m_start, m_bWhole, m_path.toStdString(), chosenEncoding(), chosenFormat(),
                                       kPreviewRows);
-    const QString header = m_preview.headerRow.empty() ? QStringLiteral("无列名") : QStringLiteral("有列名");
-    m_guess->setText(QStringLiteral("读作：%1，%2，%3")
+    const QString header = m_preview.headerRow.empty() ? tr("无列名") : tr("有列名");
+    m_guess->setText(tr("读作：%1，%2，%3")
                          .arg(QString::fromLatin1(TextEncoding::name(m_preview.encoding)),
                               formatName(m_preview.format), header));
     m_header->blockSignals(true);
@@ -145,7 +147,7 @@ void WordListImportDlg::showColumns()
         auto *choice = new QComboBox(m_table);
         choice->setObjectName(QStringLiteral("column%1").arg(i + 1));
         for (const char *name : kColumnNames)
-            choice->addItem(QString::fromUtf8(name));
+            choice->addItem(tr(name));
         int column = WordListColumns::ColumnCount;
         for (int c = 0; c < WordListColumns::ColumnCount; ++c) {
             if (m_preview.columns.field(Column(c)) == i)
@@ -165,7 +167,7 @@ void WordListImportDlg::fillRows()
     QStringList labels;
     for (int i = 0; i < m_table->columnCount(); ++i) {
         const bool named = m_header->isChecked() && size_t(i) < m_preview.headerRow.size();
-        labels << (named ? QString::fromStdString(m_preview.headerRow[size_t(i)]) : QStringLiteral("第 %1 列").arg(i + 1));
+        labels << (named ? QString::fromStdString(m_preview.headerRow[size_t(i)]) : tr("第 %1 列").arg(i + 1));
     }
     m_table->setHorizontalHeaderLabels(labels);
     m_table->setRowCount(int(rows.size()) + 1);

@@ -1,18 +1,21 @@
 #include "clipboard/entryclipboard.h"
 
+#include <QCoreApplication>
+
 #include "clipboard/entrylines.h"
 #include "clipboard/wordclipboard.h"
 #include "grid/entryrows.h"
 #include "grid/lexicariumview.h"
 #include "model/clipboardblock.h"
 #include "model/worditem.h"
+#include "platform/modeltexts.h"
 #include "platform/messagebox.h"
 
 namespace {
 
 QString caption(EntryStream::Field field)
 {
-    return QString::fromUtf8(EntryStream::fieldName(field));
+    return ModelTexts::translate(std::string(EntryStream::fieldName(field)));
 }
 
 QString blockProblem(const ClipboardBlock::Problem &problem)
@@ -20,17 +23,17 @@ QString blockProblem(const ClipboardBlock::Problem &problem)
     using Kind = ClipboardBlock::Problem::Kind;
     switch (problem.kind) {
     case Kind::NoCount:
-        return QStringLiteral("不完整，缺少单词的个数");
+        return QCoreApplication::translate("EntryClipboard", "不完整，缺少单词的个数");
     case Kind::NegativeCount:
-        return QStringLiteral("给出的单词个数 %1 是负数").arg(problem.count);
+        return QCoreApplication::translate("EntryClipboard", "给出的单词个数 %1 是负数").arg(problem.count);
     case Kind::CountTooLarge:
-        return QStringLiteral("给出的单词个数 %1 超过了数据中能容纳的个数").arg(problem.count);
+        return QCoreApplication::translate("EntryClipboard", "给出的单词个数 %1 超过了数据中能容纳的个数").arg(problem.count);
     case Kind::CutShort:
-        return QStringLiteral("在第 %1 个单词的%2处中断了").arg(problem.entry).arg(caption(problem.field));
+        return QCoreApplication::translate("EntryClipboard", "在第 %1 个单词的%2处中断了").arg(problem.entry).arg(caption(problem.field));
     case Kind::NotStorable:
         if (problem.field == EntryStream::Field::Lesson)
-            return QStringLiteral("中第 %1 个单词的课号无法按原样保存到词库文件中").arg(problem.entry);
-        return QStringLiteral("中第 %1 个单词的%2中有字符“$”，词库文件无法保存这个字符")
+            return QCoreApplication::translate("EntryClipboard", "中第 %1 个单词的课号无法按原样保存到词库文件中").arg(problem.entry);
+        return QCoreApplication::translate("EntryClipboard", "中第 %1 个单词的%2中有字符“$”，词库文件无法保存这个字符")
             .arg(problem.entry)
             .arg(caption(problem.field));
     case Kind::None:
@@ -54,7 +57,7 @@ bool EntryClipboard::copy()
         if (!item)
             continue;
         if (!ClipboardBlock::fits(*item, &field)) {
-            refuse(QStringLiteral("第 %1 行单词的%2中有零字节（⟨00⟩），无法放到剪贴板上。剪贴板和词库都没有改变。")
+            refuse(QCoreApplication::translate("EntryClipboard", "第 %1 行单词的%2中有零字节（⟨00⟩），无法放到剪贴板上。剪贴板和词库都没有改变。")
                        .arg(row)
                        .arg(caption(field)));
             return false;
@@ -89,13 +92,13 @@ bool EntryClipboard::readPastedEntries(EntryStream::WordList *entries)
         ClipboardBlock::Problem problem;
         if (ClipboardBlock::read(block, entries, &problem))
             return true;
-        refuse(QStringLiteral("不能粘贴：剪贴板上的单词数据%1。词库没有改变。").arg(blockProblem(problem)));
+        refuse(QCoreApplication::translate("EntryClipboard", "不能粘贴：剪贴板上的单词数据%1。词库没有改变。").arg(blockProblem(problem)));
         return false;
     }
     QString problem;
     if (EntryLines::read(WordClipboard::text(), entries, &problem))
         return true;
-    refuse(QStringLiteral("不能粘贴：剪贴板上文字的%1。词库没有改变。").arg(problem));
+    refuse(QCoreApplication::translate("EntryClipboard", "不能粘贴：剪贴板上文字的%1。词库没有改变。").arg(problem));
     return false;
 }
 
@@ -111,7 +114,7 @@ void EntryClipboard::insertPasted(EntryStream::WordList entries)
     const int pasted = int(entries.size());
     const LibraryEditor::Operation step(m_grid.GetDocument()->editor(), StepNames::kPaste);
     if (m_grid.GetDocument()->editor().insertEntries(position, std::move(entries)) != LibraryEditor::Result::Changed) {
-        refuse(QStringLiteral("不能粘贴：剪贴板上的单词无法保存到词库文件中。词库没有改变。"));
+        refuse(QCoreApplication::translate("EntryClipboard", "不能粘贴：剪贴板上的单词无法保存到词库文件中。词库没有改变。"));
         return;
     }
     m_grid.shiftSelectionAfter(position, pasted);

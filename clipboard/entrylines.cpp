@@ -1,10 +1,12 @@
 #include "clipboard/entrylines.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <memory>
 
 #include "model/phoneticsymbols.h"
 #include "model/worditem.h"
+#include "platform/modeltexts.h"
 #include "platform/textcodec.h"
 
 namespace EntryLines {
@@ -26,7 +28,7 @@ QString oneLine(QString field)
 
 QString caption(EntryStream::Field field)
 {
-    return QString::fromUtf8(EntryStream::fieldName(field));
+    return ModelTexts::translate(std::string(EntryStream::fieldName(field)));
 }
 
 QString describe(char32_t c)
@@ -49,14 +51,14 @@ bool storableText(const std::string &bytes, EntryStream::Field field, QString *p
 {
     if (EntryStream::textIsStorable(bytes))
         return true;
-    *problem = QStringLiteral("的%1中有字符“$”，词库文件无法保存这个字符").arg(caption(field));
+    *problem = QCoreApplication::translate("EntryLines", "的%1中有字符“$”，词库文件无法保存这个字符").arg(caption(field));
     return false;
 }
 
 bool readText(const QString &text, EntryStream::Field field, std::string *bytes, QString *problem)
 {
     if (!TextCodec::toGbk(text, bytes)) {
-        *problem = QStringLiteral("的%1中有 GBK 编码无法表示的字符 %2")
+        *problem = QCoreApplication::translate("EntryLines", "的%1中有 GBK 编码无法表示的字符 %2")
                        .arg(caption(field), describe(firstCharacterNotInGbk(text)));
         return false;
     }
@@ -67,7 +69,7 @@ bool readPhonetic(const QString &text, std::string *codes, QString *problem)
 {
     PhoneticSymbols::Refusal refusal;
     if (!PhoneticSymbols::toCodes(text.toStdString(), codes, &refusal)) {
-        *problem = QStringLiteral("的音标中的字符 %1 没有对应的音标代码").arg(describe(refusal.character));
+        *problem = QCoreApplication::translate("EntryLines", "的音标中的字符 %1 没有对应的音标代码").arg(describe(refusal.character));
         return false;
     }
     return storableText(*codes, EntryStream::Field::Phonetic, problem);
@@ -76,11 +78,11 @@ bool readPhonetic(const QString &text, std::string *codes, QString *problem)
 bool readLesson(const QString &text, uint16_t *lesson, QString *problem)
 {
     if (!EntryStream::parseLesson(text.toStdString(), lesson)) {
-        *problem = QStringLiteral("的课号“%1”不是 0 到 65535 之间的整数").arg(text);
+        *problem = QCoreApplication::translate("EntryLines", "的课号“%1”不是 0 到 65535 之间的整数").arg(text);
         return false;
     }
     if (!EntryStream::lessonIsStorable(*lesson)) {
-        *problem = QStringLiteral("的课号 %1 无法按原样保存到词库文件中").arg(*lesson);
+        *problem = QCoreApplication::translate("EntryLines", "的课号 %1 无法按原样保存到词库文件中").arg(*lesson);
         return false;
     }
     return true;
@@ -91,7 +93,7 @@ bool readLine(const QString &line, CWordItem *item, QString *problem)
 {
     QStringList columns = line.split(QLatin1Char('\t'));
     if (columns.size() > kColumns) {
-        *problem = QStringLiteral("有 %1 列，最多只能有 %2 列（单词、音标、词义、课号）")
+        *problem = QCoreApplication::translate("EntryLines", "有 %1 列，最多只能有 %2 列（单词、音标、词义、课号）")
                        .arg(columns.size())
                        .arg(kColumns);
         return false;
@@ -99,7 +101,7 @@ bool readLine(const QString &line, CWordItem *item, QString *problem)
     while (columns.size() < kColumns)
         columns << QString();
     if (columns[0].trimmed().isEmpty()) {
-        *problem = QStringLiteral("没有单词");
+        *problem = QCoreApplication::translate("EntryLines", "没有单词");
         return false;
     }
     std::string word, phonetic, meaning;
@@ -150,7 +152,7 @@ bool read(const QString &text, EntryStream::WordList *entries, QString *problem)
         auto item = std::make_unique<CWordItem>();
         QString why;
         if (!readLine(lines[i], item.get(), &why)) {
-            *problem = QStringLiteral("第 %1 行%2").arg(i + 1).arg(why);
+            *problem = QCoreApplication::translate("EntryLines", "第 %1 行%2").arg(i + 1).arg(why);
             return false;
         }
         parsed.push_back(std::move(item));

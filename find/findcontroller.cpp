@@ -1,5 +1,6 @@
 #include "find/findcontroller.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "find/finditem.h"
@@ -204,12 +205,12 @@ void FindController::onFindWordReplace(const CWordItem &values)
     }
     if (result == LibraryEditor::Result::TextNotStorable) {
         MessageBox::show(m_grid->gridWidget(),
-                         QStringLiteral("替换的内容中不能含有字符“$”，词库文件无法保存这个字符。原来的单词没有改变。"));
+                         tr("替换的内容中不能含有字符“$”，词库文件无法保存这个字符。原来的单词没有改变。"));
         return;
     }
     if (result == LibraryEditor::Result::LessonNotStorable) {
         MessageBox::show(m_grid->gridWidget(),
-                         QStringLiteral("课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的单词没有改变。")
+                         tr("课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的单词没有改变。")
                              .arg(values.GetLesson()));
         return;
     }
@@ -218,9 +219,9 @@ void FindController::onFindWordReplace(const CWordItem &values)
 
 void FindController::showFindNotice(SearchNotice notice)
 {
-    static const char *const texts[] = {"已搜索到词库末尾处！", "已搜索到词库起始处！", "已搜索到词库结尾！",
-                                        "已搜索到词库开头！"};
-    MessageBox::show(m_grid->gridWidget(), QString::fromUtf8(texts[int(notice)]), QMessageBox::Ok,
+    static const char *const texts[] = {QT_TRANSLATE_NOOP("FindController", "已搜索到词库末尾处！"), QT_TRANSLATE_NOOP("FindController", "已搜索到词库起始处！"),
+                                        QT_TRANSLATE_NOOP("FindController", "已搜索到词库结尾！"), QT_TRANSLATE_NOOP("FindController", "已搜索到词库开头！")};
+    MessageBox::show(m_grid->gridWidget(), QCoreApplication::translate("FindController", texts[int(notice)]), QMessageBox::Ok,
                      QMessageBox::Information);
 }
 

@@ -16,13 +16,13 @@
 
 CFindTextDlg::CFindTextDlg(QWidget *parent)
     : QDialog(parent), m_editFind(new QLineEdit), m_editReplace(new QLineEdit),
-      m_radioDown(new QRadioButton(QStringLiteral("向下"))), m_radioUp(new QRadioButton(QStringLiteral("向上"))),
-      m_checkMatchCase(new QCheckBox(QStringLiteral("区分大小写"))),
-      m_checkWholeWord(new QCheckBox(QStringLiteral("全字匹配"))),
-      m_btnFind(new CHoverButton(QStringLiteral("查找"))), m_btnReplace(new CHoverButton(QStringLiteral("替换"))),
-      m_btnReplaceAll(new CHoverButton(QStringLiteral("全部替换"))), m_btnClose(new CHoverButton(QStringLiteral("取消")))
+      m_radioDown(new QRadioButton(tr("向下"))), m_radioUp(new QRadioButton(tr("向上"))),
+      m_checkMatchCase(new QCheckBox(tr("区分大小写"))),
+      m_checkWholeWord(new QCheckBox(tr("全字匹配"))),
+      m_btnFind(new CHoverButton(tr("查找"))), m_btnReplace(new CHoverButton(tr("替换"))),
+      m_btnReplaceAll(new CHoverButton(tr("全部替换"))), m_btnClose(new CHoverButton(tr("取消")))
 {
-    setWindowTitle(QStringLiteral("查找文字"));
+    setWindowTitle(tr("查找文字"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 90));
     m_editFind->setObjectName(QStringLiteral("findText"));
@@ -35,13 +35,13 @@ CFindTextDlg::CFindTextDlg(QWidget *parent)
     m_btnClose->setObjectName(QStringLiteral("closeButton"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("查找内容："), m_editFind);
-    form->addRow(QStringLiteral("替换内容："), m_editReplace);
+    form->addRow(tr("查找内容："), m_editFind);
+    form->addRow(tr("替换内容："), m_editReplace);
     auto *checks = new QVBoxLayout;
     checks->addStretch();
     checks->addWidget(m_checkMatchCase);
     checks->addWidget(m_checkWholeWord);
-    auto *direction = new QGroupBox(QStringLiteral("方向"));
+    auto *direction = new QGroupBox(tr("方向"));
     auto *directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(m_radioUp);
     directionLayout->addWidget(m_radioDown);
@@ -150,7 +150,7 @@ bool CFindTextDlg::event(QEvent *event)
         m_nItem = reply->nNextItem;
         m_nField = reply->nNextField;
         m_nOffset = reply->nNextOffset;
-        m_btnFind->setText(QStringLiteral("查找下一个"));
+        m_btnFind->setText(tr("查找下一个"));
         return true;
     }
     case WM_FINDTEXT_FINDNEXT:

@@ -21,25 +21,25 @@ constexpr int kMostLesson = 10000;
 } // namespace
 
 CFindWordDlg::CFindWordDlg(QWidget *parent)
-    : QDialog(parent), m_btnFind(new CHoverButton(QStringLiteral("查找"))),
-      m_btnReplace(new CHoverButton(QStringLiteral("替换"))), m_btnClose(new CHoverButton(QStringLiteral("关闭")))
+    : QDialog(parent), m_btnFind(new CHoverButton(tr("查找"))),
+      m_btnReplace(new CHoverButton(tr("替换"))), m_btnClose(new CHoverButton(tr("关闭")))
 {
-    setWindowTitle(QStringLiteral("查找单词"));
+    setWindowTitle(tr("查找单词"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Fonts::pointFont(QString::fromUtf8(Fonts::kTextFace), 90));
     const auto group = [this](const char *title, const char *prefix) {
-        auto *box = new QGroupBox(QString::fromUtf8(title));
+        auto *box = new QGroupBox(tr(title));
         auto *form = new QFormLayout(box);
         const std::string p(prefix);
-        form->addRow(QStringLiteral("单词："), addEdit((p + "Word").c_str(), false));
-        form->addRow(QStringLiteral("音标："), addEdit((p + "Phonetic").c_str(), true));
-        form->addRow(QStringLiteral("词义："), addEdit((p + "Meaning").c_str(), false));
-        form->addRow(QStringLiteral("课号："), addEdit((p + "Lesson").c_str(), false));
+        form->addRow(tr("单词："), addEdit((p + "Word").c_str(), false));
+        form->addRow(tr("音标："), addEdit((p + "Phonetic").c_str(), true));
+        form->addRow(tr("词义："), addEdit((p + "Meaning").c_str(), false));
+        form->addRow(tr("课号："), addEdit((p + "Lesson").c_str(), false));
         return box;
     };
     auto *fields = new QVBoxLayout;
-    fields->addWidget(group("查找", "find"));
-    fields->addWidget(group("替换为", "replace"));
+    fields->addWidget(group(QT_TR_NOOP("查找"), "find"));
+    fields->addWidget(group(QT_TR_NOOP("替换为"), "replace"));
     auto *buttons = new QVBoxLayout;
     for (CHoverButton *button : {m_btnFind, m_btnReplace, m_btnClose})
         buttons->addWidget(button);
@@ -88,10 +88,10 @@ QLineEdit *CFindWordDlg::edit(const char *name) const
 bool CFindWordDlg::UpdateData()
 {
     FieldReader reader(this);
-    return reader.text(edit("findMeaning"), QStringLiteral("词义"), &m_strFindMeaning) &&
-           reader.text(edit("replaceMeaning"), QStringLiteral("词义"), &m_strReplaceMeaning) &&
-           reader.text(edit("replaceWord"), QStringLiteral("单词"), &m_strReplaceWord) &&
-           reader.text(edit("findWord"), QStringLiteral("单词"), &m_strFindWord) &&
+    return reader.text(edit("findMeaning"), tr("词义"), &m_strFindMeaning) &&
+           reader.text(edit("replaceMeaning"), tr("词义"), &m_strReplaceMeaning) &&
+           reader.text(edit("replaceWord"), tr("单词"), &m_strReplaceWord) &&
+           reader.text(edit("findWord"), tr("单词"), &m_strFindWord) &&
            reader.integer(edit("replaceLesson"), 0, kMostLesson, &m_nReplaceLesson) &&
            reader.integer(edit("findLesson"), 0, kMostLesson, &m_nFindLesson) &&
            reader.phonetic(edit("replacePhonetic"), &m_strReplacePhonetic) &&
@@ -107,7 +107,7 @@ void CFindWordDlg::OnFind()
     const Criteria criteria{m_strFindWord, m_strFindPhonetic, m_strFindMeaning, m_nFindLesson};
     const bool next = m_lastFind == criteria;
     m_lastFind = criteria;
-    m_btnFind->setText(QStringLiteral("查找下一个"));
+    m_btnFind->setText(tr("查找下一个"));
     if (next)
         SendMessage<WM_FINDWORD_FINDNEXT>(mainMessageWindow(), std::as_const(pattern));
     else
@@ -118,7 +118,7 @@ void CFindWordDlg::OnFind()
 void CFindWordDlg::forgetLastFind()
 {
     m_lastFind.reset();
-    m_btnFind->setText(QStringLiteral("查找"));
+    m_btnFind->setText(tr("查找"));
 }
 
 void CFindWordDlg::OnReplace()

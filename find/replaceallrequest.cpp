@@ -1,7 +1,10 @@
 #include "find/replaceallrequest.h"
 
+#include <QCoreApplication>
+
 #include "model/phoneticsymbols.h"
 #include "platform/textcodec.h"
+#include "platform/modeltexts.h"
 
 namespace {
 
@@ -37,21 +40,21 @@ QString ReplaceAllRequest::run(LibraryEditor &editor, EntryList list)
     m_outcome = TextReplacer(m_query, m_replacement).replaceAll(editor, list);
     if (m_outcome.refusal != TextReplacer::Refusal::None)
         return refusal();
-    return QStringLiteral("已替换 %1 处。").arg(m_outcome.count);
+    return QCoreApplication::translate("ReplaceAllRequest", "已替换 %1 处。").arg(m_outcome.count);
 }
 
 QString ReplaceAllRequest::refusal() const
 {
-    const QString entry = QStringLiteral("第 %1 个单词的%2").arg(m_outcome.item + 1)
-                              .arg(QString::fromUtf8(EntryStream::fieldName(m_outcome.field)));
-    const QString nothing = QStringLiteral("没有替换任何内容。");
+    const QString entry = QCoreApplication::translate("ReplaceAllRequest", "第 %1 个单词的%2").arg(m_outcome.item + 1)
+                              .arg(ModelTexts::translate(std::string(EntryStream::fieldName(m_outcome.field))));
+    const QString nothing = QCoreApplication::translate("ReplaceAllRequest", "没有替换任何内容。");
     switch (m_outcome.refusal) {
     case TextReplacer::Refusal::NotGbk:
-        return QStringLiteral("替换内容“%1”中有词库文件无法保存的字符，不能放入%2中。").arg(m_replaceText, entry) + nothing;
+        return QCoreApplication::translate("ReplaceAllRequest", "替换内容“%1”中有词库文件无法保存的字符，不能放入%2中。").arg(m_replaceText, entry) + nothing;
     case TextReplacer::Refusal::NoPhoneticCode:
-        return QStringLiteral("替换内容“%1”中有字符没有对应的音标代码，不能放入%2中。").arg(m_replaceText, entry) +
+        return QCoreApplication::translate("ReplaceAllRequest", "替换内容“%1”中有字符没有对应的音标代码，不能放入%2中。").arg(m_replaceText, entry) +
                nothing;
     default:
-        return QStringLiteral("替换后%1中会含有字符“$”，词库文件无法保存这个字符。").arg(entry) + nothing;
+        return QCoreApplication::translate("ReplaceAllRequest", "替换后%1中会含有字符“$”，词库文件无法保存这个字符。").arg(entry) + nothing;
     }
 }

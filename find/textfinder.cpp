@@ -1,5 +1,6 @@
 #include "find/textfinder.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 
@@ -44,9 +45,9 @@ TextFinder::TextFinder(CLexicariumDoc *doc, WordGridAccess *grid, const QPointer
 
 void TextFinder::notice(SearchNotice notice) const
 {
-    static const char *const texts[] = {"已搜索到词库末尾处！", "已搜索到词库起始处！", "已搜索到词库结尾！",
-                                        "已搜索到词库开头！"};
-    MessageBox::show(m_grid->gridWidget(), QString::fromUtf8(texts[int(notice)]), QMessageBox::Ok,
+    static const char *const texts[] = {QT_TRANSLATE_NOOP("TextFinder", "已搜索到词库末尾处！"), QT_TRANSLATE_NOOP("TextFinder", "已搜索到词库起始处！"),
+                                        QT_TRANSLATE_NOOP("TextFinder", "已搜索到词库结尾！"), QT_TRANSLATE_NOOP("TextFinder", "已搜索到词库开头！")};
+    MessageBox::show(m_grid->gridWidget(), QCoreApplication::translate("TextFinder", texts[int(notice)]), QMessageBox::Ok,
                      QMessageBox::Information);
 }
 
@@ -67,7 +68,7 @@ void TextFinder::find(FindTextInfo &request)
     if (!found) {
         m_found.forget();
         m_grid->dropCurrentCell();
-        MessageBox::show(m_grid->gridWidget(), QStringLiteral("找不到文字“%1”！").arg(request.strText), QMessageBox::Ok,
+        MessageBox::show(m_grid->gridWidget(), QCoreApplication::translate("TextFinder", "找不到文字“%1”！").arg(request.strText), QMessageBox::Ok,
                          QMessageBox::Information);
         return;
     }

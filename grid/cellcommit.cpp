@@ -1,8 +1,11 @@
 #include "grid/cellcommit.h"
 
+#include <QCoreApplication>
+
 #include "model/phoneticsymbols.h"
 #include "model/worditem.h"
 #include "platform/messagebox.h"
+#include "platform/modeltexts.h"
 #include "platform/textcodec.h"
 
 namespace {
@@ -10,7 +13,7 @@ namespace {
 QString fieldCaption(int column)
 {
     static const char *const names[] = {"", "单词", "音标", "词义", "课号"};
-    return QString::fromUtf8(names[column]);
+    return ModelTexts::translate(std::string(names[column]));
 }
 
 } // namespace
@@ -23,7 +26,7 @@ bool CellCommit::store(int position, const CWordItem &entry, int column, const Q
         return storePhonetic(position, entry, text);
     std::string bytes;
     if (!TextCodec::toGbk(text, &bytes)) {
-        refuse(QStringLiteral("%1中有 GBK 编码无法表示的字符，不能保存到词库中。原来的%1没有改变。")
+        refuse(QCoreApplication::translate("CLexicariumView", "%1中有 GBK 编码无法表示的字符，不能保存到词库中。原来的%1没有改变。")
                    .arg(fieldCaption(column)));
         return false;
     }
@@ -37,7 +40,7 @@ bool CellCommit::storePhonetic(int position, const CWordItem &entry, const QStri
     std::string codes;
     PhoneticSymbols::Refusal refusal;
     if (!PhoneticSymbols::edit(entry.phonetic(), text.toStdString(), &codes, &refusal)) {
-        refuse(QStringLiteral("音标中的字符“%1”没有对应的音标代码，不能保存到词库中。原来的音标没有改变。")
+        refuse(QCoreApplication::translate("CLexicariumView", "音标中的字符“%1”没有对应的音标代码，不能保存到词库中。原来的音标没有改变。")
                    .arg(QString::fromStdString(PhoneticSymbols::describe(refusal.character))));
         return false;
     }
@@ -48,11 +51,11 @@ bool CellCommit::storeLesson(int position, const QString &text)
 {
     uint16_t value = 0;
     if (!EntryStream::parseLesson(text.toStdString(), &value)) {
-        refuse(QStringLiteral("数据无效！"));
+        refuse(QCoreApplication::translate("CLexicariumView", "数据无效！"));
         return false;
     }
     if (m_editor.setLesson(position, value) == LibraryEditor::Result::LessonNotStorable) {
-        refuse(QStringLiteral("课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的课号没有改变。")
+        refuse(QCoreApplication::translate("CLexicariumView", "课号 %1 无法按原样保存到词库文件中，请换一个课号。原来的课号没有改变。")
                    .arg(value));
         return false;
     }
@@ -63,7 +66,7 @@ bool CellCommit::accepted(LibraryEditor::Result result, int column)
 {
     if (result != LibraryEditor::Result::TextNotStorable)
         return true;
-    refuse(QStringLiteral("%1中不能含有字符“$”，词库文件无法保存这个字符。原来的%1没有改变。")
+    refuse(QCoreApplication::translate("CLexicariumView", "%1中不能含有字符“$”，词库文件无法保存这个字符。原来的%1没有改变。")
                .arg(fieldCaption(column)));
     return false;
 }

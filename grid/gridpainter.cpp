@@ -1,5 +1,6 @@
 #include "grid/gridpainter.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -19,7 +20,9 @@ const QColor kButtonShadow(128, 128, 128);
 const QColor kGridLine(192, 192, 192);
 const QColor kSelection(0, 0, 255);
 
-const char *const kCaptions[] = {"序号", "单词", "音标", "词义", "课号"};
+const char *const kCaptions[] = {QT_TRANSLATE_NOOP("GridPainter", "序号"), QT_TRANSLATE_NOOP("GridPainter", "单词"),
+                                 QT_TRANSLATE_NOOP("GridPainter", "音标"), QT_TRANSLATE_NOOP("GridPainter", "词义"),
+                                 QT_TRANSLATE_NOOP("GridPainter", "课号")};
 
 // The grid is as tall as a million rows; lines are cut to the clip before Qt sees them.
 void vLineIn(QPainter &painter, const QRect &clip, int x, int y0, int y1)
@@ -90,7 +93,7 @@ GridPainter::GridPainter()
 
 QString GridPainter::columnCaption(int column)
 {
-    return column >= 0 && column < 5 ? QString::fromUtf8(kCaptions[column]) : QString();
+    return column >= 0 && column < 5 ? QCoreApplication::translate("GridPainter", kCaptions[column]) : QString();
 }
 
 int GridPainter::digitWidth() const

@@ -8,15 +8,16 @@
 
 #include "platform/messagebox.h"
 #include "platform/messages.h"
+#include "platform/modeltexts.h"
 
 void AppFeedback::showMessage(const std::string &text)
 {
-    MessageBox::show(QApplication::activeWindow(), QString::fromStdString(text));
+    MessageBox::show(QApplication::activeWindow(), ModelTexts::translate(text));
 }
 
 bool AppFeedback::askYesNo(const std::string &text)
 {
-    return MessageBox::show(QApplication::activeWindow(), QString::fromStdString(text),
+    return MessageBox::show(QApplication::activeWindow(), ModelTexts::translate(text),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question)
         == QMessageBox::Yes;
 }

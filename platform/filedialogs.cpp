@@ -1,11 +1,12 @@
 #include "platform/filedialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace FileDialogs {
 
-const char kLibraryFilter[] = "Lexicarium 文件 (*.bwl)";
+const char kLibraryFilter[] = QT_TRANSLATE_NOOP("FileDialogs", "Lexicarium 文件 (*.bwl)");
 
 namespace {
 
@@ -22,16 +23,16 @@ QString openLibrary(QWidget *parent, const QString &startDir)
 {
     if (seam().isReplaced())
         return seam().call(Kind::Open, startDir);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("打开"), startDir,
-                                        QString::fromUtf8(kLibraryFilter));
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("FileDialogs", "打开"), startDir,
+                                        QCoreApplication::translate("FileDialogs", kLibraryFilter));
 }
 
 QString saveLibrary(QWidget *parent, const QString &suggested)
 {
     if (seam().isReplaced())
         return withExtension(seam().call(Kind::Save, suggested));
-    return withExtension(QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), suggested,
-                                                      QString::fromUtf8(kLibraryFilter)));
+    return withExtension(QFileDialog::getSaveFileName(parent, QCoreApplication::translate("FileDialogs", "另存为"), suggested,
+                                                      QCoreApplication::translate("FileDialogs", kLibraryFilter)));
 }
 
 DialogSeam &seam()

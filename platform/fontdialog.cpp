@@ -1,5 +1,6 @@
 #include "platform/fontdialog.h"
 
+#include <QCoreApplication>
 #include <QFontDialog>
 
 #include "platform/normalcursorscope.h"
@@ -15,7 +16,7 @@ std::optional<Choice> choose(QWidget *parent, const QFont &initial)
     NormalCursorScope arrow;
     QFontDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("fontDialog"));
-    dialog.setWindowTitle(QStringLiteral("字体"));
+    dialog.setWindowTitle(QCoreApplication::translate("FontDialog", "字体"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(initial);
     const QFont shown = dialog.currentFont();

@@ -1,5 +1,6 @@
 #include "platform/printdialogs.h"
 
+#include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,7 +30,7 @@ bool choosePrint(QWidget *parent, QPrinter &printer, PrintChoice &choice)
         return printSeam().call(printer, choice);
     NormalCursorScope arrow;
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("打印"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintDialogs", "打印"));
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
                                                        QAbstractPrintDialog::PrintPageRange |
                                                        QAbstractPrintDialog::PrintShowPageSize |
@@ -65,7 +66,7 @@ bool setUpPrinter(QWidget *parent, QPrinter &printer)
     // output file to name and no Print button.
     QPageSetupDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printSetupDialog"));
-    dialog.setWindowTitle(QStringLiteral("打印设置"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintDialogs", "打印设置"));
     const bool accepted = dialog.exec() == QDialog::Accepted;
     printer.setResolution(PrinterSettings::kResolution);
     return accepted;

@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 #include "platform/messagebox.h"
@@ -24,9 +25,9 @@ bool openOrSay(QWidget *parent, const QUrl &url)
 QString cannotOpenText(const QUrl &url)
 {
     if (url.scheme() == QLatin1String("mailto"))
-        return QStringLiteral("没有找到可以写邮件的程序。请用您的邮箱给这个地址写信：\n\n%1")
+        return QCoreApplication::translate("Shell", "没有找到可以写邮件的程序。请用您的邮箱给这个地址写信：\n\n%1")
             .arg(url.path());
-    return QStringLiteral("没有找到可以打开这个地址的程序。请复制这个地址，在浏览器中打开：\n\n%1")
+    return QCoreApplication::translate("Shell", "没有找到可以打开这个地址的程序。请复制这个地址，在浏览器中打开：\n\n%1")
         .arg(url.toDisplayString());
 }
 

@@ -1,15 +1,17 @@
 #include "platform/validationtexts.h"
 
+#include <QCoreApplication>
+
 namespace ValidationTexts {
 
 QString notAnInteger()
 {
-    return QStringLiteral("请输入一个整数。");
+    return QCoreApplication::translate("ValidationTexts", "请输入一个整数。");
 }
 
 QString outOfRange(int low, int high)
 {
-    return QStringLiteral("请输入一个介于 %1 和 %2 之间的整数。").arg(low).arg(high);
+    return QCoreApplication::translate("ValidationTexts", "请输入一个介于 %1 和 %2 之间的整数。").arg(low).arg(high);
 }
 
 std::optional<int> readInteger(const QString &text, int low, int high, QString *message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -19,18 +20,18 @@ std::optional<int> readInteger(const QString &text, int low, int high, QString *
 // The text is longer than maximum bytes of GBK.
 inline QString textTooLong(const QString &field, int maximum)
 {
-    return QStringLiteral("%1最多只能有 %2 个字节（一个汉字占两个字节）。").arg(field).arg(maximum);
+    return QCoreApplication::translate("ValidationTexts", "%1最多只能有 %2 个字节（一个汉字占两个字节）。").arg(field).arg(maximum);
 }
 
 // GBK has no code for some character of a text that goes into the library.
 inline QString textNotGbk(const QString &field)
 {
-    return QStringLiteral("%1中有 GBK 编码无法表示的字符，不能保存到词库中。").arg(field);
+    return QCoreApplication::translate("ValidationTexts", "%1中有 GBK 编码无法表示的字符，不能保存到词库中。").arg(field);
 }
 
 inline QString printedTextNotGbk(const QString &field)
 {
-    return QStringLiteral("%1中有 GBK 编码无法表示的字符，请改用其他字符。").arg(field);
+    return QCoreApplication::translate("ValidationTexts", "%1中有 GBK 编码无法表示的字符，请改用其他字符。").arg(field);
 }
 
 } // namespace ValidationTexts

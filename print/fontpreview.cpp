@@ -35,7 +35,7 @@ void FontPreview::paintPreview(QPainter &painter) const
         painter.drawText(QPoint(x, y + metrics.ascent()), text);
         return metrics.height();
     };
-    const int th = write(m_header, 5, 5, QStringLiteral("页眉"));
+    const int th = write(m_header, 5, 5, tr("页眉"));
     painter.drawLine(5, th + 10, 134, th + 10);
     const int tw = write(m_word, 5, th + 15, QStringLiteral("welcome"));
     const int y2 = th + 15 + tw + 5;
@@ -48,7 +48,7 @@ void FontPreview::paintPreview(QPainter &painter) const
     const int tb = write(m_text, closeLeft, y2, QStringLiteral("]"));
     write(m_text, 5, y2 + tb + 5, QStringLiteral("n.欢迎"));
     const int tf = QFontMetrics(m_footer, painter.device()).height();
-    write(m_footer, 5, 145 - tf, QStringLiteral("页脚"));
+    write(m_footer, 5, 145 - tf, tr("页脚"));
     painter.drawLine(5, 143 - tf, 134, 143 - tf);
 }
 

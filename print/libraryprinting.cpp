@@ -1,5 +1,6 @@
 #include "print/libraryprinting.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
@@ -9,6 +10,7 @@
 #include "model/feedback.h"
 #include "model/wordlib.h"
 #include "platform/messagebox.h"
+#include "platform/modeltexts.h"
 #include "platform/printdialogs.h"
 #include "platform/printersettings.h"
 #include "print/pdftarget.h"
@@ -59,7 +61,7 @@ bool LibraryPrinting::print(QWidget *parent)
         return true;
     const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                          : printer.printerName();
-    MessageBox::show(parent, QStringLiteral("无法打印到“%1”。").arg(target));
+    MessageBox::show(parent, QCoreApplication::translate("LibraryPrinting", "无法打印到“%1”。").arg(target));
     return false;
 }
 
@@ -88,7 +90,7 @@ bool LibraryPrinting::printToFile(QWidget *parent, QPrinter &printer, PrintJob &
     // The dialog has already asked before replacing a file; the library itself never is.
     const PdfTarget::Refusal refusal = target.refusal({QFile::decodeName(m_library.pathName().c_str()), true});
     if (refusal != PdfTarget::Refusal::None) {
-        MessageBox::show(parent, QStringLiteral("无法打印到“%1”：%2").arg(target.path(), PdfTarget::userReason(refusal)));
+        MessageBox::show(parent, QCoreApplication::translate("LibraryPrinting", "无法打印到“%1”：%2").arg(target.path(), PdfTarget::userReason(refusal)));
         return false;
     }
     const bool existed = target.keepsEarlierFile();
@@ -97,9 +99,9 @@ bool LibraryPrinting::printToFile(QWidget *parent, QPrinter &printer, PrintJob &
         target.write([&](QIODevice &device) { return PrintOutput::printPdf(device, job, layout, from, to); });
     if (failure == 0)
         return true;
-    QString text = QString::fromStdString(fileErrorMessage(target.path().toStdString(), failure));
+    QString text = ModelTexts::translate(fileErrorMessage(target.path().toStdString(), failure));
     if (existed)
-        text += QStringLiteral("原有的文件保持不变。");
+        text += QCoreApplication::translate("LibraryPrinting", "原有的文件保持不变。");
     MessageBox::show(parent, text);
     return false;
 }

@@ -21,9 +21,9 @@ struct Row
 };
 
 const Row kRows[] = {
-    {CPageSetupFontPage::Header, "页眉：", "headerFont"}, {CPageSetupFontPage::Footer, "页脚：", "footerFont"},
-    {CPageSetupFontPage::Word, "单词：", "wordFont"},     {CPageSetupFontPage::Phonetic, "音标：", "phoneticFont"},
-    {CPageSetupFontPage::Text, "正文：", "textFont"},
+    {CPageSetupFontPage::Header, QT_TRANSLATE_NOOP("CPageSetupFontPage", "页眉："), "headerFont"}, {CPageSetupFontPage::Footer, QT_TRANSLATE_NOOP("CPageSetupFontPage", "页脚："), "footerFont"},
+    {CPageSetupFontPage::Word, QT_TRANSLATE_NOOP("CPageSetupFontPage", "单词："), "wordFont"},     {CPageSetupFontPage::Phonetic, QT_TRANSLATE_NOOP("CPageSetupFontPage", "音标："), "phoneticFont"},
+    {CPageSetupFontPage::Text, QT_TRANSLATE_NOOP("CPageSetupFontPage", "正文："), "textFont"},
 };
 
 } // namespace
@@ -32,7 +32,7 @@ CPageSetupFontPage::CPageSetupFontPage(PrintSettings &settings, QWidget *parent)
     : QWidget(parent), m_settings(settings), m_preview(new FontPreview)
 {
     const DialogUnits du(font());
-    auto *fonts = new QGroupBox(QStringLiteral("字体"));
+    auto *fonts = new QGroupBox(tr("字体"));
     fonts->setMinimumSize(du.size(116, 127));
     auto *form = new QFormLayout(fonts);
     for (const Row &row : kRows) {
@@ -41,9 +41,9 @@ CPageSetupFontPage::CPageSetupFontPage(PrintSettings &settings, QWidget *parent)
         button->setMinimumWidth(du.x(70));
         connect(button, &QPushButton::clicked, this, [this, role = row.role] { chooseFont(role); });
         m_buttons[row.role] = button;
-        form->addRow(QString::fromUtf8(row.label), button);
+        form->addRow(tr(row.label), button);
     }
-    auto *sample = new QGroupBox(QStringLiteral("预览"));
+    auto *sample = new QGroupBox(tr("预览"));
     sample->setMinimumSize(du.size(116, 127));
     auto *sampleLayout = new QVBoxLayout(sample);
     sampleLayout->addWidget(m_preview, 0, Qt::AlignLeft | Qt::AlignTop);

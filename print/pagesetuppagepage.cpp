@@ -20,26 +20,26 @@ CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
     m_editFooter->setObjectName(QStringLiteral("footerTemplate"));
     m_headerFields = new TemplateFieldButton(m_editHeader);
     m_footerFields = new TemplateFieldButton(m_editFooter);
-    auto *bands = new QGroupBox(QStringLiteral("页眉页脚"));
+    auto *bands = new QGroupBox(tr("页眉页脚"));
     auto *bandGrid = new QGridLayout(bands);
-    QCheckBox *header = addBox("printHeader", "打印页眉");
-    QCheckBox *footer = addBox("printFooter", "打印页脚");
+    QCheckBox *header = addBox("printHeader", QT_TR_NOOP("打印页眉"));
+    QCheckBox *footer = addBox("printFooter", QT_TR_NOOP("打印页脚"));
     bandGrid->addWidget(header, 0, 0);
     bandGrid->addWidget(m_editHeader, 0, 1);
     bandGrid->addWidget(m_headerFields, 0, 2);
     bandGrid->addWidget(footer, 1, 0);
     bandGrid->addWidget(m_editFooter, 1, 1);
     bandGrid->addWidget(m_footerFields, 1, 2);
-    bandGrid->addWidget(addBox("mirrorHeader", "双面打印，奇偶页显示位置不同"), 2, 0, 1, 3);
+    bandGrid->addWidget(addBox("mirrorHeader", QT_TR_NOOP("双面打印，奇偶页显示位置不同")), 2, 0, 1, 3);
     bandGrid->setColumnStretch(1, 1);
 
-    auto *fields = new QGroupBox(QStringLiteral("单词项目"));
+    auto *fields = new QGroupBox(tr("单词项目"));
     auto *fieldGrid = new QGridLayout(fields);
-    fieldGrid->addWidget(addBox("printNumber", "打印序号"), 0, 0);
-    fieldGrid->addWidget(addBox("printWord", "打印单词"), 0, 1);
-    fieldGrid->addWidget(addBox("printPhonetic", "打印音标"), 0, 2);
-    fieldGrid->addWidget(addBox("printMeaning", "打印词义"), 1, 0);
-    fieldGrid->addWidget(addBox("printLesson", "打印课号"), 1, 1);
+    fieldGrid->addWidget(addBox("printNumber", QT_TR_NOOP("打印序号")), 0, 0);
+    fieldGrid->addWidget(addBox("printWord", QT_TR_NOOP("打印单词")), 0, 1);
+    fieldGrid->addWidget(addBox("printPhonetic", QT_TR_NOOP("打印音标")), 0, 2);
+    fieldGrid->addWidget(addBox("printMeaning", QT_TR_NOOP("打印词义")), 1, 0);
+    fieldGrid->addWidget(addBox("printLesson", QT_TR_NOOP("打印课号")), 1, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bands);
@@ -55,7 +55,7 @@ CPageSetupPagePage::CPageSetupPagePage(PrintSettings &settings, QWidget *parent)
 
 QCheckBox *CPageSetupPagePage::addBox(const char *name, const char *text)
 {
-    auto *box = new QCheckBox(QString::fromUtf8(text), this);
+    auto *box = new QCheckBox(tr(text), this);
     box->setObjectName(QLatin1String(name));
     return box;
 }
@@ -93,8 +93,8 @@ void CPageSetupPagePage::putIntoControls()
 bool CPageSetupPagePage::readControls(FieldReader &reader)
 {
     std::string header, footer;
-    if (!reader.printedText(m_editHeader, QStringLiteral("页眉"), &header) ||
-        !reader.printedText(m_editFooter, QStringLiteral("页脚"), &footer))
+    if (!reader.printedText(m_editHeader, tr("页眉"), &header) ||
+        !reader.printedText(m_editFooter, tr("页脚"), &footer))
         return false;
     for (const Switch &s : switches())
         *s.member = s.box->isChecked();

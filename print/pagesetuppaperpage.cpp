@@ -53,20 +53,20 @@ CPageSetupPaperPage::CPageSetupPaperPage(PrintSettings &settings, QWidget *paren
       m_mmRight(newMillimetresLabel("rightMillimetres")), m_mmTop(newMillimetresLabel("topMillimetres"))
 {
     const DialogUnits du(font());
-    auto *previewGroup = new QGroupBox(QStringLiteral("预览"));
+    auto *previewGroup = new QGroupBox(tr("预览"));
     previewGroup->setMinimumSize(du.size(116, 127));
     auto *previewLayout = new QVBoxLayout(previewGroup);
     previewLayout->addWidget(m_preview, 0, Qt::AlignLeft | Qt::AlignTop);
 
-    auto *spacingGroup = new QGroupBox(QStringLiteral("行距(单位：像素)"));
+    auto *spacingGroup = new QGroupBox(tr("行距(单位：像素)"));
     auto *spacingForm = new QFormLayout(spacingGroup);
-    spacingForm->addRow(QStringLiteral("行距："), m_editSpacing);
-    auto *marginGroup = new QGroupBox(QStringLiteral("边距(单位：0.1 毫米，自纸边算起)"));
+    spacingForm->addRow(tr("行距："), m_editSpacing);
+    auto *marginGroup = new QGroupBox(tr("边距(单位：0.1 毫米，自纸边算起)"));
     auto *marginForm = new QFormLayout(marginGroup);
-    marginForm->addRow(QStringLiteral("左边："), withMillimetres(m_editLeft, m_mmLeft));
-    marginForm->addRow(QStringLiteral("右边："), withMillimetres(m_editRight, m_mmRight));
-    marginForm->addRow(QStringLiteral("上边："), withMillimetres(m_editTop, m_mmTop));
-    marginForm->addRow(QStringLiteral("下边："), withMillimetres(m_editBottom, m_mmBottom));
+    marginForm->addRow(tr("左边："), withMillimetres(m_editLeft, m_mmLeft));
+    marginForm->addRow(tr("右边："), withMillimetres(m_editRight, m_mmRight));
+    marginForm->addRow(tr("上边："), withMillimetres(m_editTop, m_mmTop));
+    marginForm->addRow(tr("下边："), withMillimetres(m_editBottom, m_mmBottom));
 
     auto *right = new QVBoxLayout;
     right->addWidget(spacingGroup);

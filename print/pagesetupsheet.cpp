@@ -20,15 +20,15 @@ CPageSetupSheet::CPageSetupSheet(QWidget *parent)
       m_pagePage(new CPageSetupPagePage(m_settings)), m_fontPage(new CPageSetupFontPage(m_settings)),
       m_tabs(new QTabWidget)
 {
-    setWindowTitle(QStringLiteral("页面设置"));
-    m_tabs->addTab(m_paperPage, QStringLiteral("纸张类型"));
-    m_tabs->addTab(m_pagePage, QStringLiteral("版面控制"));
-    m_tabs->addTab(m_fontPage, QStringLiteral("字体设置"));
+    setWindowTitle(tr("页面设置"));
+    m_tabs->addTab(m_paperPage, tr("纸张类型"));
+    m_tabs->addTab(m_pagePage, tr("版面控制"));
+    m_tabs->addTab(m_fontPage, tr("字体设置"));
     m_tabs->setMinimumSize(DialogUnits(font()).size(250, 141));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-    QPushButton *builtIn = buttons->addButton(QStringLiteral("恢复默认"), QDialogButtonBox::ResetRole);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+    QPushButton *builtIn = buttons->addButton(tr("恢复默认"), QDialogButtonBox::ResetRole);
     builtIn->setObjectName(QStringLiteral("restoreDefaults"));
     connect(builtIn, &QPushButton::clicked, this, &CPageSetupSheet::restoreBuiltInSettings);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPageSetupSheet::accept);

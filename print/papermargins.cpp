@@ -1,5 +1,6 @@
 #include "print/papermargins.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <cmath>
@@ -8,7 +9,7 @@ namespace PaperMargins {
 
 QString millimetresText(int tenths)
 {
-    return QStringLiteral("%1 毫米").arg(tenths / 10.0, 0, 'f', 1);
+    return QCoreApplication::translate("PaperMargins", "%1 毫米").arg(tenths / 10.0, 0, 'f', 1);
 }
 
 QMarginsF deviceBorder(const QPaintDevice &device)

@@ -1,5 +1,6 @@
 #include "print/pdftarget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
@@ -55,10 +56,10 @@ QString PdfTarget::userReason(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::None: break;
-    case Refusal::LinkLoop: return QStringLiteral("它是一串首尾相连的符号链接。");
-    case Refusal::Directory: return QStringLiteral("这是一个文件夹，不是文件。");
-    case Refusal::TheLibrary: return QStringLiteral("这正是要打印的词库文件，请另选一个文件保存 PDF。");
-    case Refusal::NotAPdf: return QStringLiteral("这个文件已经存在，而且不是 PDF 文件。");
+    case Refusal::LinkLoop: return QCoreApplication::translate("PdfTarget", "它是一串首尾相连的符号链接。");
+    case Refusal::Directory: return QCoreApplication::translate("PdfTarget", "这是一个文件夹，不是文件。");
+    case Refusal::TheLibrary: return QCoreApplication::translate("PdfTarget", "这正是要打印的词库文件，请另选一个文件保存 PDF。");
+    case Refusal::NotAPdf: return QCoreApplication::translate("PdfTarget", "这个文件已经存在，而且不是 PDF 文件。");
     }
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "print/previewzoom.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -19,8 +20,8 @@ const std::vector<PreviewZoom> &PreviewZoom::levels()
 QString PreviewZoom::label() const
 {
     switch (m_mode) {
-    case Mode::FitWidth: return QStringLiteral("适合宽度");
-    case Mode::FitPage: return QStringLiteral("适合页面");
+    case Mode::FitWidth: return QCoreApplication::translate("PreviewZoom", "适合宽度");
+    case Mode::FitPage: return QCoreApplication::translate("PreviewZoom", "适合页面");
     case Mode::Percent: break;
     }
     return QStringLiteral("%1%").arg(m_nPercent);

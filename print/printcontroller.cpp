@@ -79,7 +79,7 @@ void PrintController::startHandOver()
     QWidget *grid = m_grid->gridWidget();
     grid->setFocus(Qt::OtherFocusReason);
     MessageBox::show(grid,
-                     QStringLiteral("《翰墨星舟》已把选定单词载入了《vador》中，请使用《vador》浏览、编辑、打印词库。"),
+                     tr("《翰墨星舟》已把选定单词载入了《vador》中，请使用《vador》浏览、编辑、打印词库。"),
                      QMessageBox::Ok, QMessageBox::Information);
     onCommand(ID_FILE_PRINT);
 }

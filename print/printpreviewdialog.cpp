@@ -29,7 +29,7 @@ PrintPreviewDialog::PrintPreviewDialog(const PrintJob &job, const QRect &paperRe
                                        QWidget *parent)
     : QDialog(parent), m_job(job)
 {
-    setWindowTitle(QStringLiteral("打印预览"));
+    setWindowTitle(tr("打印预览"));
     setSizeGripEnabled(true);
     m_page = new PreviewPage(job, paperRect, pageRect);
     m_scroll = new QScrollArea;
@@ -77,29 +77,29 @@ void PrintPreviewDialog::buildToolBar()
     auto *bar = new QToolBar;
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto add = [&](const char *name, const char *text, const QKeySequence &key, auto slot) {
-        QAction *action = addButton(name, QString::fromUtf8(text), key);
+        QAction *action = addButton(name, tr(text), key);
         connect(action, &QAction::triggered, this, slot);
         bar->addAction(action);
     };
-    add("print", "打印(&P)...", QKeySequence::Print, [this] {
+    add("print", QT_TR_NOOP("打印(&P)..."), QKeySequence::Print, [this] {
         m_bPrint = true;
         accept();
     });
     bar->addSeparator();
-    add("first", "首页(&F)", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { m_page->setPage(1); });
-    add("previous", "上一页(&V)", QKeySequence(Qt::Key_PageUp), [this] { m_page->setPage(m_page->page() - 1); });
-    add("next", "下一页(&N)", QKeySequence(Qt::Key_PageDown), [this] { m_page->setPage(m_page->page() + 1); });
-    add("last", "末页(&L)", QKeySequence(Qt::CTRL | Qt::Key_End), [this] { m_page->setPage(m_job.pageCount()); });
+    add("first", QT_TR_NOOP("首页(&F)"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { m_page->setPage(1); });
+    add("previous", QT_TR_NOOP("上一页(&V)"), QKeySequence(Qt::Key_PageUp), [this] { m_page->setPage(m_page->page() - 1); });
+    add("next", QT_TR_NOOP("下一页(&N)"), QKeySequence(Qt::Key_PageDown), [this] { m_page->setPage(m_page->page() + 1); });
+    add("last", QT_TR_NOOP("末页(&L)"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { m_page->setPage(m_job.pageCount()); });
     m_pageLabel = new QLabel;
     m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
     m_pageLabel->setContentsMargins(8, 0, 8, 0);
     bar->addWidget(m_pageLabel);
     bar->addSeparator();
-    add("zoomIn", "放大(&I)", QKeySequence::ZoomIn, [this] { setZoom(m_zoom.larger(room())); });
-    add("zoomOut", "缩小(&O)", QKeySequence::ZoomOut, [this] { setZoom(m_zoom.smaller(room())); });
+    add("zoomIn", QT_TR_NOOP("放大(&I)"), QKeySequence::ZoomIn, [this] { setZoom(m_zoom.larger(room())); });
+    add("zoomOut", QT_TR_NOOP("缩小(&O)"), QKeySequence::ZoomOut, [this] { setZoom(m_zoom.smaller(room())); });
     bar->addWidget(buildZoomList());
     bar->addSeparator();
-    add("close", "关闭(&C)", QKeySequence(), [this] { reject(); });
+    add("close", QT_TR_NOOP("关闭(&C)"), QKeySequence(), [this] { reject(); });
     layout()->addWidget(bar);
 }
 
@@ -187,12 +187,12 @@ void PrintPreviewDialog::updateState()
     m_job.hasPage(page + kPagesAhead);
     const bool more = m_job.hasPage(page + 1);
     m_pageLabel->setText(m_job.pageCountKnown()
-                             ? QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(m_job.knownPageCount())
-                             : QStringLiteral("第 %1 页").arg(page));
+                             ? tr("第 %1 页，共 %2 页").arg(page).arg(m_job.knownPageCount())
+                             : tr("第 %1 页").arg(page));
     // A lesson range without entries shows the empty page and prints nothing.
     const bool nothing = m_job.options().lessons && m_job.printedEntries().empty();
     if (nothing)
-        m_pageLabel->setText(QStringLiteral("所选课号没有单词"));
+        m_pageLabel->setText(tr("所选课号没有单词"));
     action("print")->setEnabled(!nothing);
     action("first")->setEnabled(page > 1);
     action("previous")->setEnabled(page > 1);

@@ -13,8 +13,11 @@ add_executable(gui_tests ${GUI_TEST_SOURCES}
 )
 target_link_libraries(gui_tests PRIVATE lexicarium_core Qt6::Test GTest::gtest)
 target_include_directories(gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gui ${CMAKE_CURRENT_SOURCE_DIR}/model)
+# The tests read the window's Chinese texts (and Qt's Chinese buttons), so they run on a
+# Chinese desktop whatever the machine's locale. One variable only: the discovered tests
+# take a property's first value. guitestmain chooses the offscreen platform itself.
 gtest_discover_tests(gui_tests DISCOVERY_TIMEOUT 120
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  PROPERTIES ENVIRONMENT "LC_ALL=zh_CN.UTF-8")
 target_compile_definitions(gui_tests PRIVATE
   LEXICARIUM_EXECUTABLE="$<TARGET_FILE:lexicarium>"
   LEXICARIUM_SAMPLE_LIBRARY="${LEXICARIUM_SAMPLE_LIBRARY}"

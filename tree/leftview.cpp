@@ -22,12 +22,12 @@ struct ContextItem
 };
 
 const ContextItem kContextItems[] = {
-    {ID_TREE_ADD_WORD, "添加单词"},
-    {ID_TREE_DELETE_WORD, "删除单词"},
-    {ID_TREE_EDIT_WORD, "编辑单词"},
+    {ID_TREE_ADD_WORD, QT_TRANSLATE_NOOP("CLeftView", "添加单词")},
+    {ID_TREE_DELETE_WORD, QT_TRANSLATE_NOOP("CLeftView", "删除单词")},
+    {ID_TREE_EDIT_WORD, QT_TRANSLATE_NOOP("CLeftView", "编辑单词")},
     {0, nullptr},
-    {ID_TREE_COLLAPSE_ALL, "全部关闭"},
-    {ID_TREE_EXPAND_ALL, "全部展开"},
+    {ID_TREE_COLLAPSE_ALL, QT_TRANSLATE_NOOP("CLeftView", "全部关闭")},
+    {ID_TREE_EXPAND_ALL, QT_TRANSLATE_NOOP("CLeftView", "全部展开")},
 };
 
 } // namespace
@@ -61,7 +61,7 @@ void CLeftView::createContextActions()
             m_contextActions << nullptr;
             continue;
         }
-        auto *action = new QAction(QString::fromUtf8(item.text), this);
+        auto *action = new QAction(tr(item.text), this);
         action->setObjectName(QStringLiteral("treeCommand%1").arg(item.id));
         const int id = item.id;
         connect(action, &QAction::triggered, this, [this, id] { onCommand(id); });
@@ -83,7 +83,7 @@ bool CLeftView::AddWordNode(const CWordItem *item, int32_t place)
     const bool added = m_model->AddWordNode(item, place);
     m_bUpdating = false;
     if (!added)
-        MessageBox::show(this, QStringLiteral("建立项目出错！"));
+        MessageBox::show(this, tr("建立项目出错！"));
     return added;
 }
 

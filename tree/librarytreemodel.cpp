@@ -6,7 +6,6 @@
 
 namespace {
 
-const char kOthersPrefix[] = "\xC6\xE4\xD3\xE0 ";   // 其余 and a space, in GBK
 
 std::string trimmedRight(const std::string &text)
 {
@@ -17,9 +16,10 @@ std::string trimmedRight(const std::string &text)
     return text.substr(0, end);
 }
 
-std::string groupPrefix(int group)
+QString groupPrefix(int group)
 {
-    return group < LibraryTreeModel::kOthersGroup ? std::string(1, char('A' + group)) + "    " : kOthersPrefix;
+    return group < LibraryTreeModel::kOthersGroup ? QLatin1Char(char('A' + group)) + QStringLiteral("    ")
+                                                  : LibraryTreeModel::tr("其余") + QLatin1Char(' ');
 }
 
 QString fromGbk(std::string_view bytes)
@@ -308,7 +308,7 @@ void LibraryTreeModel::relabelGroup(int group)
 
 QString LibraryTreeModel::groupLabel(int group) const
 {
-    return fromGbk(groupPrefix(group) + "[" + std::to_string(m_groups[size_t(group)].size()) + "]");
+    return groupPrefix(group) + QStringLiteral("[%1]").arg(m_groups[size_t(group)].size());
 }
 
 QString LibraryTreeModel::wordLabel(const CWordItem *item) const

@@ -1,5 +1,6 @@
 #include "ui/fieldreader.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "model/phoneticsymbols.h"
@@ -32,7 +33,7 @@ bool FieldReader::phonetic(QLineEdit *edit, std::string *codes)
     std::string converted;
     PhoneticSymbols::Refusal refusal;
     if (!PhoneticSymbols::toCodes(edit->text().toStdString(), &converted, &refusal))
-        return refuse(edit, QStringLiteral("音标中的字符“%1”没有对应的音标代码。")
+        return refuse(edit, QCoreApplication::translate("FieldReader", "音标中的字符“%1”没有对应的音标代码。")
                                 .arg(QString::fromStdString(PhoneticSymbols::describe(refusal.character))));
     *codes = std::move(converted);
     return true;

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include "app/appidentity.h"
+#include "app/apptranslations.h"
 #include "platform/fonts.h"
 
 int main(int argc, char **argv)
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     AppIdentity::apply();
+    AppTranslations::install(AppTranslations::messagesLocale());
     Fonts::registerSubstitutions();
     return RUN_ALL_TESTS();
 }
