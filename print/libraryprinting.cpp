@@ -68,8 +68,8 @@ bool LibraryPrinting::print(QWidget *parent)
 QString LibraryPrinting::emptyRangeMessage(const LessonRange &range)
 {
     const QString lessons = range.first == range.last ? QString::number(range.first)
-                                                      : QStringLiteral("%1 至 %2").arg(range.first).arg(range.last);
-    return QStringLiteral("第 %1 课没有单词，没有打印。").arg(lessons);
+                                                      : QCoreApplication::translate("LibraryPrinting", "%1 至 %2").arg(range.first).arg(range.last);
+    return QCoreApplication::translate("LibraryPrinting", "第 %1 课没有单词，没有打印。").arg(lessons);
 }
 
 // A lesson range that holds none of the entries to print says so rather than print a sheet

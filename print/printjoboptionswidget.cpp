@@ -23,19 +23,19 @@ PrintJobOptionsWidget::PrintJobOptionsWidget(const PrintJobOptions &options, Qt:
                                              QWidget *parent)
     : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("课号与默写"));   // the tab's title in the Print dialog
+    setWindowTitle(tr("课号与默写"));   // the tab's title in the Print dialog
     setObjectName(QStringLiteral("printJobOptions"));
-    m_lessons = addBox("lessonsOnly", "课号");
+    m_lessons = addBox("lessonsOnly", QT_TR_NOOP("课号"));
     m_from = addLessonBox("lessonFrom");
     m_to = addLessonBox("lessonTo");
-    m_blankWord = addBox("blankWord", "单词");
-    m_blankPhonetic = addBox("blankPhonetic", "音标");
-    m_blankMeaning = addBox("blankMeaning", "词义");
-    m_shuffle = addBox("shuffle", "打乱顺序");
+    m_blankWord = addBox("blankWord", QT_TR_NOOP("单词"));
+    m_blankPhonetic = addBox("blankPhonetic", QT_TR_NOOP("音标"));
+    m_blankMeaning = addBox("blankMeaning", QT_TR_NOOP("词义"));
+    m_shuffle = addBox("shuffle", QT_TR_NOOP("打乱顺序"));
     m_seed = new QLineEdit(this);
     m_seed->setObjectName(QStringLiteral("shuffleSeed"));
     m_seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), m_seed));
-    m_seed->setToolTip(QStringLiteral("同一个数打出同样的顺序：不留空再打印一次，就是答案"));
+    m_seed->setToolTip(tr("同一个数打出同样的顺序：不留空再打印一次，就是答案"));
     m_seed->setMaximumWidth(m_seed->fontMetrics().horizontalAdvance(QLatin1Char('9')) * 21);
     layOut(orientation);
     setOptions(options);
@@ -56,7 +56,7 @@ PrintJobOptionsWidget::PrintJobOptionsWidget(const PrintJobOptions &options, Qt:
 
 QCheckBox *PrintJobOptionsWidget::addBox(const char *name, const char *text)
 {
-    auto *box = new QCheckBox(QString::fromUtf8(text), this);
+    auto *box = new QCheckBox(tr(text), this);
     box->setObjectName(QLatin1String(name));
     return box;
 }
@@ -81,10 +81,10 @@ void PrintJobOptionsWidget::layOut(Qt::Orientation orientation)
     auto *range = new QHBoxLayout;
     range->addWidget(m_lessons);
     range->addWidget(m_from);
-    range->addWidget(new QLabel(QStringLiteral("至"), this));
+    range->addWidget(new QLabel(tr("至"), this));
     range->addWidget(m_to);
     auto *blanks = new QHBoxLayout;
-    blanks->addWidget(new QLabel(QStringLiteral("默写，留空："), this));
+    blanks->addWidget(new QLabel(tr("默写，留空："), this));
     blanks->addWidget(m_blankWord);
     blanks->addWidget(m_blankPhonetic);
     blanks->addWidget(m_blankMeaning);

@@ -7,8 +7,8 @@
 #include "print/printsettings.h"
 
 PrintLayoutChoice::PrintLayoutChoice(QWidget *parent)
-    : QGroupBox(QStringLiteral("版式"), parent), m_list(new QRadioButton(QStringLiteral("列表"))),
-      m_table(new QRadioButton(QStringLiteral("表格"))), m_rules(new QCheckBox(QStringLiteral("表格线")))
+    : QGroupBox(tr("版式"), parent), m_list(new QRadioButton(tr("列表"))),
+      m_table(new QRadioButton(tr("表格"))), m_rules(new QCheckBox(tr("表格线")))
 {
     m_list->setObjectName(QStringLiteral("layoutList"));
     m_table->setObjectName(QStringLiteral("layoutTable"));

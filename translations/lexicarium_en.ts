@@ -156,6 +156,10 @@
         <source>建立项目出错！</source>
         <translation>The item could not be created.</translation>
     </message>
+    <message>
+        <source>词库目录</source>
+        <translation>Library contents</translation>
+    </message>
 </context>
 <context>
     <name>CLexicariumView</name>
@@ -961,6 +965,17 @@ Redo</translation>
         <source>页脚</source>
         <translation>Footer</translation>
     </message>
+    <message>
+        <source>字体预览</source>
+        <translation>Font preview</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>单词表</source>
+        <translation>Word list</translation>
+    </message>
 </context>
 <context>
     <name>GridPainter</name>
@@ -1020,6 +1035,14 @@ Redo</translation>
     <message>
         <source>原有的文件保持不变。</source>
         <translation> The existing file was left as it was.</translation>
+    </message>
+    <message>
+        <source>%1 至 %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>第 %1 课没有单词，没有打印。</source>
+        <translation>Lesson %1 has no words; nothing was printed.</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1234,13 @@ Redo</translation>
     </message>
 </context>
 <context>
+    <name>PaperPreview</name>
+    <message>
+        <source>页边距和行距预览</source>
+        <translation>Margins and line spacing preview</translation>
+    </message>
+</context>
+<context>
     <name>PdfTarget</name>
     <message>
         <source>它是一串首尾相连的符号链接。</source>
@@ -1259,6 +1289,64 @@ Redo</translation>
     </message>
 </context>
 <context>
+    <name>PrintJobOptionsWidget</name>
+    <message>
+        <source>课号与默写</source>
+        <translation>Lessons and Dictation</translation>
+    </message>
+    <message>
+        <source>课号</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>音标</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>打乱顺序</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>同一个数打出同样的顺序：不留空再打印一次，就是答案</source>
+        <translation>The same number prints the same order: print again without blanks for the answer key</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>默写，留空：</source>
+        <translation>Dictation, leave blank:</translation>
+    </message>
+</context>
+<context>
+    <name>PrintLayoutChoice</name>
+    <message>
+        <source>版式</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>列表</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>表格线</source>
+        <translation>Rules between rows</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewDialog</name>
     <message>
         <source>打印预览</source>
@@ -1303,6 +1391,10 @@ Redo</translation>
     <message>
         <source>第 %1 页</source>
         <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>所选课号没有单词</source>
+        <translation>No words in the chosen lessons</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1460,57 @@ Redo</translation>
     <message>
         <source>总数 %1</source>
         <translation>Total %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFieldButton</name>
+    <message>
+        <source>插入字段 ▾</source>
+        <translation>Insert Field ▾</translation>
+    </message>
+    <message>
+        <source>在光标处插入页眉页脚字段</source>
+        <translation>Insert a header or footer field at the cursor</translation>
+    </message>
+    <message>
+        <source>词库类别</source>
+        <translation>Library category</translation>
+    </message>
+    <message>
+        <source>词库名称</source>
+        <translation>Library name</translation>
+    </message>
+    <message>
+        <source>单词总数</source>
+        <translation>Number of words</translation>
+    </message>
+    <message>
+        <source>软件说明“大型单词学习及记忆软件”</source>
+        <translation>Program description (a fixed text)</translation>
+    </message>
+    <message>
+        <source>软件名称“《翰墨星舟》”</source>
+        <translation>Program name (a fixed text)</translation>
+    </message>
+    <message>
+        <source>版权声明</source>
+        <translation>Copyright notice</translation>
+    </message>
+    <message>
+        <source>打印日期（年-月-日）</source>
+        <translation>Date printed (year-month-day)</translation>
+    </message>
+    <message>
+        <source>打印时间（时:分）</source>
+        <translation>Time printed (hour:minute)</translation>
+    </message>
+    <message>
+        <source>网址</source>
+        <translation>Web site</translation>
+    </message>
+    <message>
+        <source>电子邮件</source>
+        <translation>E-mail</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@ QString LanguageCheck::withoutAllowed(const QString &text) const
 {
     static const QRegularExpression allowed(QStringLiteral(
         "https?://\\S+|\\S+@\\S+|"                                   // addresses
+        "#[\\w-]+#|"                                                 // template fields, printed as typed
         "[\\w.*-]*/\\S*|[\\w.*-]+\\.(bwl|csv|tsv|txt|pdf|bak)\\b|"    // paths, file names and patterns
         "\\b(Lexicarium|vador|CSV|TSV|PDF|GBK|GB18030|UTF-8|UTF-16LE|UTF-16BE|UTF-16|BOM|U\\+FFFD)\\b|"
         // Paper sizes and units, which Qt's Chinese names with their standard names beside.
