@@ -129,6 +129,8 @@ private:
     void clickEntry(int row, int column, Qt::KeyboardModifiers modifiers);
     // Shift-click and the Shift keys: the selection extends to row, which becomes current.
     void selectFromAnchor(int row, int column, bool adding);
+    // The cell becomes current with the editor on it.
+    void editCell(int row, int column);
     // With the left button held over the number column, the rows passed over are selected.
     bool dragOverNumbers(QMouseEvent *event);
     bool jumpKey(QKeyEvent *event);
@@ -142,6 +144,7 @@ private:
     int editColumn() const;
     void sendPosition();
     void sendSelectionCount();
+    void selectionChanged();
 
     // Editing (lexicariumview_edit.cpp)
     // One of the editor's cell-movement messages.

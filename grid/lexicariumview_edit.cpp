@@ -28,7 +28,6 @@ void CLexicariumView::PlaceEditor()
         const int row = m_nCurRow;
         m_editor->show(*item, m_nCurCol, m_painter.columnFont(m_nCurCol), cell.translated(-scrollPosition()),
                        [this, row] { return entryAt(row); });
-        m_bEditing = true;
         emit editorPlaced(true);
     }
     sendPosition();
@@ -59,13 +58,11 @@ void CLexicariumView::InsertItem(Where where)
         m_pDocument->editor().insertBlankEntry(index);
     }
 
-    m_nCurCol = 1;
-    m_nCurRow = EntryRows::rowOf(index);
+    const int row = EntryRows::rowOf(index);
     repaintSelectedRows();
-    m_selection.selectOnly(m_nCurRow);
+    m_selection.selectOnly(row);
     sendSelectionCount();
-    m_bEditing = true;
-    PlaceEditor();
+    editCell(row, 1);
 }
 
 // A large deletion shows the wait and how far it has come: the tree and the grid follow

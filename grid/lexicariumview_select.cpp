@@ -57,16 +57,13 @@ void CLexicariumView::clickEntry(int row, int column, Qt::KeyboardModifiers modi
         m_editor->takeFocus();
         return;
     }
-    m_nCurRow = row;
-    m_nCurCol = column;
     const bool toggle = modifiers & Qt::ControlModifier;
     if (!toggle)
         repaintSelectedRows();
     m_selection.click(row, toggle);
     viewport()->update(viewportRowRect(row));
     sendSelectionCount();
-    m_bEditing = true;
-    PlaceEditor();
+    editCell(row, column);
     m_editor->takeFocus();
 }
 
@@ -91,10 +88,14 @@ void CLexicariumView::followRemovedEntries(const std::vector<int> &positions)
 void CLexicariumView::selectFromAnchor(int row, int column, bool adding)
 {
     m_selection.extendTo(row, m_nCurRow, entryCount(), adding);
+    selectionChanged();
+    editCell(row, column);
+}
+
+void CLexicariumView::editCell(int row, int column)
+{
     m_nCurRow = row;
     m_nCurCol = column;
-    viewport()->update();
-    sendSelectionCount();
     m_bEditing = true;
     PlaceEditor();
 }
@@ -135,16 +136,14 @@ void CLexicariumView::repaintSelectedRows()
 void CLexicariumView::SelectAll()
 {
     m_selection.selectAll(entryCount());
-    sendSelectionCount();
-    viewport()->update();
+    selectionChanged();
 }
 
 void CLexicariumView::selectRows(const std::vector<int> &rows)
 {
     repaintSelectedRows();
     m_selection.selectRows(rows);
-    sendSelectionCount();
-    viewport()->update();
+    selectionChanged();
 }
 
 void CLexicariumView::shiftSelectionAfter(int row, int count)
@@ -157,13 +156,9 @@ void CLexicariumView::selectCell(int row, int column)
 {
     if (row < 1 || row > entryCount())
         return;   // the senders compute rows from the library; a stale one changes nothing
-    m_nCurRow = row;
-    m_nCurCol = column;
     m_selection.selectOnly(row);
-    sendSelectionCount();
-    viewport()->update();
-    m_bEditing = true;
-    PlaceEditor();
+    selectionChanged();
+    editCell(row, column);
 }
 
 void CLexicariumView::keyPressEvent(QKeyEvent *event)
@@ -224,6 +219,12 @@ void CLexicariumView::sendPosition()
     SendMessage<WM_STATUS_POSITION>(mainMessageWindow(), position);
     emit currentEntryChanged(m_nCurRow);
     emit commandStateChanged();
+}
+
+void CLexicariumView::selectionChanged()
+{
+    sendSelectionCount();
+    viewport()->update();
 }
 
 void CLexicariumView::sendSelectionCount()
