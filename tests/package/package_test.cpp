@@ -139,15 +139,17 @@ TEST(DebianPackage, ManualPagesDescribeBothPrograms)
 // The programs as unpacked, with no display: nothing of the build tree is used.
 TEST(DebianPackage, TheUnpackedProgramsRun)
 {
+    QTemporaryDir scratch;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LD_LIBRARY_PATH"})
         environment.remove(QLatin1String(name));
+    // The printed library would otherwise join the recent files of whoever runs the tests.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.path());
 
     const Outcome help = run(inRoot(QStringLiteral("usr/bin/bwl")), {QStringLiteral("--help")}, environment);
     EXPECT_EQ(help.status, 0) << help.err.constData();
     EXPECT_TRUE(help.out.startsWith("Usage: bwl COMMAND")) << help.out.constData();
 
-    QTemporaryDir scratch;
     const QString pdf = scratch.filePath(QStringLiteral("sample.pdf"));
     const Outcome print = run(inRoot(QStringLiteral("usr/bin/lexicarium")),
                           {QStringLiteral("--print-pdf"), pdf, inRoot(QStringLiteral("usr/share/lexicarium/sample.bwl"))},
