@@ -10,6 +10,7 @@
 
 #include "app/dialogrunner.h"
 #include "app/importreportdlg.h"
+#include "app/importreporttexts.h"
 #include "app/wordlistexportdlg.h"
 #include "app/wordlistimportdlg.h"
 #include "model/feedback.h"
@@ -117,9 +118,10 @@ bool WordListCommands::runImport(const QString &path, const WordListImport::Opti
     });
     feedback.endWait();
 
-    const QString report = fromStd(import.report().text(name));
+    const QString source = QString::fromStdString(name);
+    const QString report = ImportReportTexts::translate(fromStd(import.report().text(name)), source);
     if (outcome != WordListImport::Outcome::Done) {
-        const QString why = outcome == WordListImport::Outcome::Refused ? fromStd(import.refusal())
+        const QString why = outcome == WordListImport::Outcome::Refused ? ImportReportTexts::translate(fromStd(import.refusal()), source)
                           : outcome == WordListImport::Outcome::TooLong ? QCoreApplication::translate("WordListCommands", "文件中的一行太长")
                                                                          : file.errorString();
         MessageBox::show(m_parent, QCoreApplication::translate("WordListCommands", "不能导入“%1”：%2\n词库没有改变。").arg(path, why));

@@ -4,6 +4,7 @@ add_executable(language_tests
   language/languagemain.cpp
   language/windowlanguage_test.cpp
   language/modeltexts_test.cpp
+  language/importreporttexts_test.cpp
   language/languagecheck.h language/languagecheck.cpp
   language/showntexts.h language/showntexts.cpp
   gui/support/modalhandler.h

@@ -108,9 +108,9 @@ TEST_F(WordListCommand, ImportsATsvAfterTheCurrentEntry)
                                                        "w9", "w10"}));
     EXPECT_EQ(doc()->library().entries()[3]->phonetic(), "bed");
     EXPECT_TRUE(doc()->IsModified());
-    EXPECT_TRUE(report.contains(QStringLiteral("new.tsv: 2 entries imported, 1 row left out")));
-    EXPECT_TRUE(report.contains(QStringLiteral("new.tsv:4:6: meaning: \"😀\" (U+1F600) cannot be stored in GBK")));
-    EXPECT_TRUE(report.contains(QStringLiteral("ɛ→e in 1 entry")));
+    EXPECT_TRUE(report.contains(QStringLiteral("new.tsv: 已导入 2 个单词，略过 1 行")));
+    EXPECT_TRUE(report.contains(QStringLiteral("new.tsv:4:6: 词义：\"😀\" (U+1F600) 无法用 GBK 保存")));
+    EXPECT_TRUE(report.contains(QStringLiteral("ɛ→e（1 个单词）")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), report);
     EXPECT_EQ(frame()->statusPanes()->text(StatusPanes::Total), QStringLiteral("总数 12"));
     EXPECT_EQ(treetest::nodeChanges(treeBefore, treetest::wordNodes(*frame()->leftPane()->treeModel())),

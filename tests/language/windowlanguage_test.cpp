@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -247,6 +248,53 @@ TEST_F(WindowLanguageTest, MessageBoxes)
                       QStringLiteral("Save the changes to “sample.bwl”?")));
     const QString strange = strangers();
     EXPECT_TRUE(strange.isEmpty()) << strange.toStdString();
+}
+
+// A word list with rows the reader leaves out, and one it refuses whole: the report and the
+// refusal in the window's language, with the file's places and numbers kept.
+TEST_F(WindowLanguageTest, ImportReportAndRefusal)
+{
+    const QString csv = dir.filePath(QStringLiteral("bad words.csv"));
+    const QString utf16 = dir.filePath(QStringLiteral("wide.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("word,meaning,lesson\nhello,\xE4\xBD\xA0\xE5\xA5\xBD,1\nrare,\xF0\xA1\xA5\xA7,2\n,no word,3\n"
+               "lesson,bad lesson,99999\nquote,say \"hi\",4\n");
+    file.close();
+    QFile wide(utf16);
+    ASSERT_TRUE(wide.open(QIODevice::WriteOnly));
+    wide.write(QByteArray("w\0o\0r\0d\0,\0m\0\n\0a\0,\0b\0\n\0", 22));
+    wide.close();
+    QString chosen = csv;
+    const FileDialogs::DialogSeam::Scope chooser(FileDialogs::seam(), [&](FileDialogs::Kind, const QString &) { return chosen; });
+    QString report;
+    const DialogRunner::RunSeam::Scope runner(DialogRunner::seam(), [&](QDialog *dialog) {
+        if (auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("report")))
+            report = text->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    QStringList boxes;
+    const MessageBox::BoxSeam::Scope box(MessageBox::seam(), [&](QWidget *, const QString &text, QMessageBox::StandardButtons) {
+        boxes << text;
+        return QMessageBox::Ok;
+    });
+    trigger(ID_FILE_IMPORT_WORDS);
+    chosen = utf16;
+    trigger(ID_FILE_IMPORT_WORDS);
+    ASSERT_FALSE(report.isEmpty());
+    ASSERT_EQ(boxes.size(), 1);
+    for (const QString &place : {QStringLiteral("bad words.csv:3:"), QStringLiteral("bad words.csv:4:"),
+                                 QStringLiteral("bad words.csv:5:"), QStringLiteral("bad words.csv:6:")})
+        EXPECT_TRUE(report.contains(place)) << place.toStdString() << "\n" << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("99999"))) << report.toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("wide.csv:"))) << boxes[0].toStdString();
+    if (expectsEnglish()) {
+        EXPECT_TRUE(report.contains(QStringLiteral("4 rows left out"))) << report.toStdString();
+        return;
+    }
+    const LanguageCheck language({QStringLiteral("bad words.csv"), QStringLiteral("hi"), dir.path()});
+    for (const QString &text : {report, boxes[0]})
+        EXPECT_FALSE(language.hasEnglish(text)) << text.toStdString();
 }
 
 } // namespace
