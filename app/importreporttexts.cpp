@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <optional>
@@ -72,7 +73,7 @@ const Phrase kPhrases[] = {
     {"\"%1\" (U+%2)", "\"%1\" (U+%2)"},
     {"%1 cannot be stored in a library file", ZH("%1 无法保存到词库文件中")},
     {"capital \"%1\" is the phonetic font's code for %2, not a phonetic symbol",
-     ZH("大写的“%1”是音标字体中 %2 的代码，不是音标符号")},
+     ZH("大写的 \"%1\" 是音标字体中 %2 的代码，不是音标符号")},
     {"%1 is not a number from 0 to 65535", ZH("%1 不是 0 到 65535 之间的数")},
     {"%1 fields, expected at most %2", ZH("有 %1 个字段，最多应有 %2 个")},
     // What is wrong in the file as a whole or in its quoting.

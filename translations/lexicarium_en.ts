@@ -1023,6 +1023,201 @@ Redo</translation>
     </message>
 </context>
 <context>
+    <name>ImportReportTexts</name>
+    <message>
+        <source>读作 %1，%2；%3</source>
+        <translation>read as %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>读作 %1，%2</source>
+        <translation>read as %1, %2</translation>
+    </message>
+    <message>
+        <source>单词表</source>
+        <translation>word list</translation>
+    </message>
+    <message>
+        <source>各列：%1</source>
+        <translation>columns %1</translation>
+    </message>
+    <message>
+        <source>没有列名行，各列：%1</source>
+        <translation>no header, columns %1</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>word</translation>
+    </message>
+    <message>
+        <source>音标</source>
+        <translation>phonetic</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>meaning</translation>
+    </message>
+    <message>
+        <source>课号</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>（略去）</source>
+        <translation>(left out)</translation>
+    </message>
+    <message>
+        <source>第 %1 列 &quot;%2&quot; 不属于单词的任何部分，已略去</source>
+        <translation>column %1 &quot;%2&quot; is not a part of an entry and was left out</translation>
+    </message>
+    <message>
+        <source>已导入 1 个单词</source>
+        <translation>1 entry imported</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个单词</source>
+        <translation>%1 entries imported</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个单词，略过 %2 行</source>
+        <translation>%1 entries imported, %2 rows left out</translation>
+    </message>
+    <message>
+        <source>……另外还略过 %1 行</source>
+        <translation>... and %1 more rows left out</translation>
+    </message>
+    <message>
+        <source>%1 个 GBK 中没有的字符写成了“?”</source>
+        <translation>%1 characters without a GBK form written as &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>音标已改为规范写法：%1</source>
+        <translation>transcriptions normalised: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2 个单词）</source>
+        <translation>%1 in %2 entries</translation>
+    </message>
+    <message>
+        <source>单词：%1</source>
+        <translation>word: %1</translation>
+    </message>
+    <message>
+        <source>音标：%1</source>
+        <translation>phonetic: %1</translation>
+    </message>
+    <message>
+        <source>词义：%1</source>
+        <translation>meaning: %1</translation>
+    </message>
+    <message>
+        <source>课号：%1</source>
+        <translation>lesson: %1</translation>
+    </message>
+    <message>
+        <source>是空的</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>不是有效的 UTF-8 文本</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>这段文字无法用 GBK 保存</source>
+        <translation>the text cannot be stored in GBK</translation>
+    </message>
+    <message>
+        <source>%1 无法用 GBK 保存</source>
+        <translation>%1 cannot be stored in GBK</translation>
+    </message>
+    <message>
+        <source>%1（字节顺序标记）</source>
+        <translation>%1 (byte order mark)</translation>
+    </message>
+    <message>
+        <source>%1（零宽空格）</source>
+        <translation>%1 (zero width space)</translation>
+    </message>
+    <message>
+        <source>%1（不换行空格）</source>
+        <translation>%1 (no-break space)</translation>
+    </message>
+    <message>
+        <source>%1 无法保存到词库文件中</source>
+        <translation>%1 cannot be stored in a library file</translation>
+    </message>
+    <message>
+        <source>大写的 &quot;%1&quot; 是音标字体中 %2 的代码，不是音标符号</source>
+        <translation>capital &quot;%1&quot; is the phonetic font&apos;s code for %2, not a phonetic symbol</translation>
+    </message>
+    <message>
+        <source>%1 不是 0 到 65535 之间的数</source>
+        <translation>%1 is not a number from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>有 %1 个字段，最多应有 %2 个</source>
+        <translation>%1 fields, expected at most %2</translation>
+    </message>
+    <message>
+        <source>文件看来是 UTF-16 编码的；请把它另存为 UTF-8</source>
+        <translation>the file looks like UTF-16; save it as UTF-8</translation>
+    </message>
+    <message>
+        <source>不以引号开头的字段中有引号</source>
+        <translation>quote in a field that does not start with a quote</translation>
+    </message>
+    <message>
+        <source>引号外有一个不在换行符之前的回车符</source>
+        <translation>carriage return outside quotes and not before a line feed</translation>
+    </message>
+    <message>
+        <source>带引号的字段没有结束的引号</source>
+        <translation>quoted field has no closing quote</translation>
+    </message>
+    <message>
+        <source>字段结束的引号之后还有文字</source>
+        <translation>text after the closing quote of a field</translation>
+    </message>
+    <message>
+        <source>请把文件另存为 UTF-8，或选择文件保存时所用的编码</source>
+        <translation>save the file as UTF-8, or choose the encoding it was saved in</translation>
+    </message>
+    <message>
+        <source>这些字节不是 %1 文本；请选择文件保存时所用的编码</source>
+        <translation>these bytes are not %1 text; choose the encoding the file was saved in</translation>
+    </message>
+    <message>
+        <source>音标列写的是音标符号时，请在“音标列”中选“音标符号”</source>
+        <translation>for transcriptions in phonetic symbols import them as IPA</translation>
+    </message>
+    <message>
+        <source>请使用本程序显示的音标符号，或在“音标列”中选“音标字体代码”</source>
+        <translation>use the symbols the program shows, or import the transcriptions as codes</translation>
+    </message>
+    <message>
+        <source>这个字符在 GBK 中没有；请改掉它，或选择把这样的字符写成“?”</source>
+        <translation>this character has no GBK form; change it, or let such characters become &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>请换一种写法，例如“美元”</source>
+        <translation>write it otherwise, e.g. &quot;US dollar&quot;</translation>
+    </message>
+    <message>
+        <source>请写出要用的音标符号，或在“音标列”中选“音标字体代码”</source>
+        <translation>write the symbol meant, or import the transcriptions as codes</translation>
+    </message>
+    <message>
+        <source>请换一个课号</source>
+        <translation>choose another number</translation>
+    </message>
+    <message>
+        <source>含有分隔符的字段请用引号括起来</source>
+        <translation>quote fields that hold the separator</translation>
+    </message>
+    <message>
+        <source>每个单词都要有单词本身</source>
+        <translation>every entry needs a word</translation>
+    </message>
+</context>
+<context>
     <name>LibraryPrinting</name>
     <message>
         <source>无法打印到“%1”。</source>
