@@ -65,12 +65,11 @@ const Phrase kPhrases[] = {
     {"empty", ZH("是空的")},
     {"not valid UTF-8", ZH("不是有效的 UTF-8 文本")},
     {"the text cannot be stored in GBK", ZH("这段文字无法用 GBK 保存")},
-    {"%1 cannot be stored in GBK", ZH("%1 无法用 GBK 保存"), 0b1},
-    {"%1 (byte order mark)", ZH("%1（字节顺序标记）")},
-    {"%1 (zero width space)", ZH("%1（零宽空格）")},
-    {"%1 (no-break space)", ZH("%1（不换行空格）")},
-    {"U+%1", "U+%1"},
-    {"\"%1\" (U+%2)", "\"%1\" (U+%2)"},
+    // A character without a GBK form, named by its number and, when it shows as nothing, its name.
+    {"%1 (byte order mark) cannot be stored in GBK", ZH("%1（字节顺序标记）无法用 GBK 保存")},
+    {"%1 (zero width space) cannot be stored in GBK", ZH("%1（零宽空格）无法用 GBK 保存")},
+    {"%1 (no-break space) cannot be stored in GBK", ZH("%1（不换行空格）无法用 GBK 保存")},
+    {"%1 cannot be stored in GBK", ZH("%1 无法用 GBK 保存")},
     {"%1 cannot be stored in a library file", ZH("%1 无法保存到词库文件中")},
     {"capital \"%1\" is the phonetic font's code for %2, not a phonetic symbol",
      ZH("大写的 \"%1\" 是音标字体中 %2 的代码，不是音标符号")},
@@ -186,10 +185,10 @@ std::optional<QString> phrase(const QString &text)
 }
 
 // A problem is a message, or a message and advice joined by "; " (which either may hold too).
+// A split into two of the reader's phrases is tried first, since a number or quoted text at
+// the end of a message would otherwise take the advice along.
 QString problem(const QString &text)
 {
-    if (const std::optional<QString> whole = phrase(text))
-        return *whole;
     const QString separator = QStringLiteral("; ");
     for (qsizetype at = text.indexOf(separator); at >= 0; at = text.indexOf(separator, at + 1)) {
         const std::optional<QString> message = phrase(text.left(at));
@@ -197,7 +196,7 @@ QString problem(const QString &text)
         if (message && advice)
             return *message + QStringLiteral("；") + *advice;
     }
-    return text;
+    return phrase(text).value_or(text);
 }
 
 QString line(const QString &text, const QString &source)

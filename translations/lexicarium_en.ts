@@ -1125,20 +1125,20 @@ Redo</translation>
         <translation>the text cannot be stored in GBK</translation>
     </message>
     <message>
+        <source>%1（字节顺序标记）无法用 GBK 保存</source>
+        <translation>%1 (byte order mark) cannot be stored in GBK</translation>
+    </message>
+    <message>
+        <source>%1（零宽空格）无法用 GBK 保存</source>
+        <translation>%1 (zero width space) cannot be stored in GBK</translation>
+    </message>
+    <message>
+        <source>%1（不换行空格）无法用 GBK 保存</source>
+        <translation>%1 (no-break space) cannot be stored in GBK</translation>
+    </message>
+    <message>
         <source>%1 无法用 GBK 保存</source>
         <translation>%1 cannot be stored in GBK</translation>
-    </message>
-    <message>
-        <source>%1（字节顺序标记）</source>
-        <translation>%1 (byte order mark)</translation>
-    </message>
-    <message>
-        <source>%1（零宽空格）</source>
-        <translation>%1 (zero width space)</translation>
-    </message>
-    <message>
-        <source>%1（不换行空格）</source>
-        <translation>%1 (no-break space)</translation>
     </message>
     <message>
         <source>%1 无法保存到词库文件中</source>

@@ -28,7 +28,7 @@ std::string badList()
                        "rare,r,\xF0\xA1\xA5\xA7,2,\n"                                // 𡥧 has no GBK form
                        ",x,empty word,3,\n"
                        "lesson,l,bad lesson,twelve,\n"
-                       "big,b,too big,65535,\n"
+                       "big,b,too big,9216,\n"
                        "dollar,d,costs $5,4,\n"
                        "cap,Ab,font capital,5,\n"
                        "bom,b,\xEF\xBB\xBFmark,6,\n"
@@ -36,7 +36,7 @@ std::string badList()
                        "quote,q,say \"hi\",8,\n";
     for (int i = 0; i < 25; ++i)
         text += ",,no word " + std::to_string(i) + ",1,\n";
-    return text + "\"open,q,never closed,9,\n";
+    return text;
 }
 
 struct Imported
@@ -111,7 +111,7 @@ TEST(ImportReportLanguage, ReportOfRowsLeftOut)
     for (const char *part : {"read as", "is not a part of an entry", "rows left out", "more rows left out",
                              "transcriptions normalised", "cannot be stored in GBK", "cannot be stored in a library file",
                              "is not a number", "phonetic font's code", "byte order mark", "not valid UTF-8",
-                             "closing quote", "every entry needs a word"})
+                             "every entry needs a word"})
         EXPECT_TRUE(report.contains(QString::fromUtf8(part))) << part << "\n" << report.toStdString();
     expectShown(report);
 }
@@ -120,8 +120,9 @@ TEST(ImportReportLanguage, RefusalOfEachBadRow)
 {
     const std::string header = "word,phonetic,meaning,lesson\n";
     for (const char *row : {"rare,r,\xF0\xA1\xA5\xA7,2\n", ",x,empty word,3\n", "lesson,l,bad lesson,twelve\n",
-                            "big,b,too big,65535\n", "dollar,d,costs $5,4\n", "cap,Ab,font capital,5\n",
-                            "bytes,b,\xFF\xFE,7\n", "quote,q,say \"hi\",8\n", "a,b,c,1,extra\n"}) {
+                            "big,b,too big,9216\n", "dollar,d,costs $5,4\n", "cap,Ab,font capital,5\n",
+                            "bytes,b,\xFF\xFE,7\n", "quote,q,say \"hi\",8\n", "a,b,c,1,extra\n",
+                            "\"open,q,never closed,9\n"}) {
         const QString refusal = import(header + row, true).refusal;
         ASSERT_FALSE(refusal.isEmpty()) << row;
         expectShown(refusal);

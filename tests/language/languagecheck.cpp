@@ -16,7 +16,7 @@ QString LanguageCheck::withoutAllowed(const QString &text) const
         "https?://\\S+|\\S+@\\S+|"                                   // addresses
         "#[\\w-]+#|"                                                 // template fields, printed as typed
         "[\\w.*-]*/\\S*|[\\w.*-]+\\.(bwl|csv|tsv|txt|pdf|bak)\\b|"    // paths, file names and patterns
-        "\\b(Lexicarium|vador|CSV|TSV|PDF|GBK|GB18030|UTF-8|UTF-16LE|UTF-16BE|UTF-16|BOM|U\\+FFFD)\\b|"
+        "\\b(Lexicarium|vador|CSV|TSV|PDF|GBK|GB18030|UTF-8|UTF-16LE|UTF-16BE|UTF-16|BOM)\\b|U\\+[0-9A-F]{4,6}\\b|"   // code points
         // Paper sizes and units, which Qt's Chinese names with their standard names beside.
         "\\b(Letter|Legal|Executive|Envelope|Folio|Ledger|Tabloid|Architect|Note|Quarto|Statement|Super|"
         "Postcard|Double|Fan-fold|Monarch|Personal|Invite|Italian|JIS|ANSI|DL|in|mm|pt|DD|CC)\\b|"
