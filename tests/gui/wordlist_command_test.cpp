@@ -160,7 +160,7 @@ TEST_F(WordListCommand, DroppingAWordListImportsIt)
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("“%1”中没有可以导入的单词，词库没有改变。").arg(bad)))
         << boxes.texts[0].toStdString();
-    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("bad.csv:2:1: word: \"😀\" (U+1F600)")));
+    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("bad.csv:2:1: 单词：\"😀\" (U+1F600)")));
     EXPECT_EQ(words(doc()).size(), 12u);
 }
 
