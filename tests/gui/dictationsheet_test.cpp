@@ -16,17 +16,9 @@
 #include "print/printedentries.h"
 #include "print/printjob.h"
 #include "print/printjoboptions.h"
+#include "support/printpage.h"
 
 namespace {
-
-QImage page(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.setDotsPerMeterX(23622);   // 600 per inch
-    image.setDotsPerMeterY(23622);
-    image.fill(Qt::white);
-    return image;
-}
 
 const HeaderTemplate::FixedTexts kFixed{"desc", "name", "(c)", "home", "mail"};
 
@@ -83,7 +75,7 @@ protected:
 
     PrintSettings settings = PrintSettings::defaults(Fonts::phoneticFamily().toUtf8().constData());
     CWordLib lib;
-    QImage sheet = page(4000, 6000);
+    QImage sheet = printPage(4000, 6000);
     QString footer;
 };
 
@@ -146,7 +138,7 @@ TEST_F(DictationSheetTest, BlankFieldsAreLinesWithoutTheirText)
             << t.text.toStdString();
 
     // Drawn as ink on the page.
-    QImage drawn = page(4000, 6000);
+    QImage drawn = printPage(4000, 6000);
     {
         QPainter painter(&drawn);
         job.drawPage(painter, 1);

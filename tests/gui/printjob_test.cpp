@@ -13,17 +13,9 @@
 #include "platform/fonts.h"
 #include "print/papermargins.h"
 #include "print/printjob.h"
+#include "support/printpage.h"
 
 namespace {
-
-QImage page(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.setDotsPerMeterX(23622);   // 600 per inch
-    image.setDotsPerMeterY(23622);
-    image.fill(Qt::white);
-    return image;
-}
 
 void fill(CWordLib &lib, int count, const std::string &phonetic = "5welkEm")
 {
@@ -61,11 +53,11 @@ protected:
 TEST_F(PrintJobTest, SixtyLinesAPageGiveFivePagesFor250Entries)
 {
     fill(lib, 250);
-    QImage probe = page(2000, 2000);
+    QImage probe = printPage(2000, 2000);
     PrintJob job(settings, lib, kFixed);
     job.begin(probe, 0);
     // A page exactly as tall as sixty lines between the margins.
-    const QImage sheet = page(2000, 2 * kMargin + 60 * (job.lineHeight() + 20));
+    const QImage sheet = printPage(2000, 2 * kMargin + 60 * (job.lineHeight() + 20));
     job.begin(sheet, 0);
     EXPECT_EQ(job.linesPerPage(), 60);
     EXPECT_EQ(job.pageCount(), 5);
@@ -85,7 +77,7 @@ TEST_F(PrintJobTest, BandsAndRulesWhereverTheHeaderGoes)
 {
     fill(lib, 0);
     settings.m_bMirrorHeader = true;
-    const QImage sheet = page(1200, 1600);
+    const QImage sheet = printPage(1200, 1600);
     PrintJob job(settings, lib, kFixed);
     job.begin(sheet, 0);
     EXPECT_EQ(job.pageCount(), 1);
@@ -126,7 +118,7 @@ TEST_F(PrintJobTest, LinesLeaveNoGapForAnEmptyTranscriptionAndKeepLongNumbersWho
     LibraryBuilder(lib).entry(10000).SetPhonetic("5welkEm");
     LibraryBuilder(lib).entry(10000).SetLesson(65535);
     settings.m_bPrintLesson = true;
-    const QImage sheet = page(2000, 1000);
+    const QImage sheet = printPage(2000, 1000);
     const QFontMetrics body(settings.m_lfText.toFont(600), const_cast<QImage *>(&sheet));
     PrintJob job(settings, lib, kFixed);
     job.begin(sheet, 0);
@@ -163,7 +155,7 @@ TEST_F(PrintJobTest, LinesLeaveNoGapForAnEmptyTranscriptionAndKeepLongNumbersWho
 TEST_F(PrintJobTest, ASelectionPrintsOnlyItsEntriesWithTheirOwnNumbers)
 {
     fill(lib, 10);
-    const QImage sheet = page(2000, 2000);
+    const QImage sheet = printPage(2000, 2000);
     PrintJob job(settings, lib, kFixed);
     job.setEntries({7, 1, 4, 1, 99});   // any order, repeats and positions past the end
     job.begin(sheet, 0);
@@ -182,7 +174,7 @@ TEST_F(PrintJobTest, ASelectionPrintsOnlyItsEntriesWithTheirOwnNumbers)
 TEST_F(PrintJobTest, DrawingPutsTheRulesAndTextOnThePage)
 {
     fill(lib, 3);
-    QImage sheet = page(1200, 1600);
+    QImage sheet = printPage(1200, 1600);
     PrintJob job(settings, lib, kFixed);
     job.begin(sheet, 0);
     {
@@ -212,7 +204,7 @@ TEST_F(PrintJobTest, ALongMeaningWrapsUnderTheWordAndPaginationCountsItsLines)
         meaning += "\xB2\xE2\xCA\xD4";   // 测试
     meaning += "END";
     LibraryBuilder(lib).entry(1).SetMeaning(meaning);
-    QImage sheet = page(2000, 3000);
+    QImage sheet = printPage(2000, 3000);
     PrintJob job(settings, lib, kFixed);
     job.begin(sheet, 0);
     const PrintJob::Page first = job.layout(1);
@@ -268,7 +260,7 @@ TEST_F(PrintJobTest, TheHeaderTextLogoAndPageNumberNeverOverlap)
     settings.m_strHeader = std::string(400, 'H');
     for (const bool mirrored : {false, true}) {
         settings.m_bMirrorHeader = mirrored;
-        QImage sheet = page(1200, 1600);
+        QImage sheet = printPage(1200, 1600);
         PrintJob job(settings, lib, kFixed);
         job.begin(sheet, 0);
         ASSERT_GE(job.pageCount(), 100);
@@ -315,7 +307,7 @@ TEST_F(PrintJobTest, TheHeaderTextLogoAndPageNumberNeverOverlap)
 // How far below the baseline the text's lowest ink reaches, drawn alone on a 600-per-inch page.
 int inkBelowBaseline(const QFont &font, const QString &text)
 {
-    QImage alone = page(2000, 400);
+    QImage alone = printPage(2000, 400);
     {
         QPainter painter(&alone);
         painter.setFont(font);
@@ -337,7 +329,7 @@ TEST_F(PrintJobTest, TheWordTranscriptionAndMeaningShareOneBaseline)
     LibraryBuilder(lib).add(std::move(item));
     settings.m_bPrintNumber = false;
     settings.m_bPrintHeader = settings.m_bPrintFooter = false;
-    QImage sheet = page(2000, 1000);
+    QImage sheet = printPage(2000, 1000);
     PrintJob job(settings, lib, kFixed);
     job.begin(sheet, 0);
     {
@@ -375,10 +367,10 @@ namespace {
 TEST_F(PrintJobTest, ThePageEstimateMeasuresOnlyTheFirstPages)
 {
     fill(lib, 100000);
-    QImage probe = page(2000, 2000);
+    QImage probe = printPage(2000, 2000);
     PrintJob job(settings, lib, kFixed);
     job.begin(probe, 0);
-    const QImage sheet = page(2000, 2 * kMargin + 10 * (job.lineHeight() + 20));   // ten lines a page
+    const QImage sheet = printPage(2000, 2 * kMargin + 10 * (job.lineHeight() + 20));   // ten lines a page
     job.begin(sheet, 0);
     EXPECT_EQ(job.pageCountEstimate(5), 10000);
     EXPECT_LE(job.knownPageCount(), 7);

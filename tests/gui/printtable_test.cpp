@@ -23,17 +23,9 @@
 #include "print/tablecolumns.h"
 #include "print/tablelayout.h"
 #include "support/sampleprinting.h"
+#include "support/printpage.h"
 
 namespace {
-
-QImage page(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.setDotsPerMeterX(23622);   // 600 per inch
-    image.setDotsPerMeterY(23622);
-    image.fill(Qt::white);
-    return image;
-}
 
 void add(CWordLib &lib, const std::string &word, const std::string &phonetic, const std::string &meaning,
          uint16_t lesson = 1)
@@ -141,11 +133,11 @@ TEST_F(PrintTableTest, ColumnsLineUpUnderCaptionsOnEveryPageAndLongTextsWrapInTh
     for (int i = 1; i <= 30; ++i)
         add(lib, std::string(size_t(i % 7 + 1), 'w'), i % 3 ? "5welkEm" : "", i == 3 ? longMeaning : "m" + std::to_string(i),
             uint16_t(i));
-    QImage probe = page(3000, 3000);
+    QImage probe = printPage(3000, 3000);
     PrintJob job(settings, lib, kFixed);
     job.begin(probe, 0);
     const int pitch = job.lineHeight() + settings.m_nLineSpacing;
-    const QImage sheet = page(3000, 2 * kMargin + 12 * pitch);
+    const QImage sheet = printPage(3000, 2 * kMargin + 12 * pitch);
     job.begin(sheet, 0);
     ASSERT_EQ(job.linesPerPage(), 12);
     ASSERT_GE(job.pageCount(), 3);
@@ -218,7 +210,7 @@ TEST_F(PrintTableTest, WidthsFitTheWidestTextPrintedAndAnOverlongWordWraps)
     for (int i = 1; i <= 3000; ++i)
         add(lib, "w" + std::to_string(i), "5welkEm", "m");
     LibraryBuilder(lib).entry(2500).SetWord("WWWWWWWWWWWW");
-    const QImage sheet = page(4000, 3000);
+    const QImage sheet = printPage(4000, 3000);
     PrintJob job(settings, lib, kFixed);
     job.begin(sheet, 0);
     const QFontMetrics wordMetrics(settings.m_lfWord.toFont(600), const_cast<QImage *>(&sheet));
@@ -256,7 +248,7 @@ TEST_F(PrintTableTest, RulesUnderTheCaptionsAndBetweenRowsWhenChosen)
 {
     for (int i = 1; i <= 5; ++i)
         add(lib, "w" + std::to_string(i), "", "m");
-    const QImage sheet = page(3000, 3000);
+    const QImage sheet = printPage(3000, 3000);
     for (const bool rules : {true, false}) {
         settings.m_bTableRules = rules;
         PrintJob job(settings, lib, kFixed);
@@ -276,7 +268,7 @@ TEST_F(PrintTableTest, NoInkPastTheRightMargin)
 {
     add(lib, std::string(300, 'M'), std::string(200, 'E'), std::string(3000, 'x'));
     add(lib, "short", "5welkEm", TextCodec::programText("欢迎"));
-    QImage sheet = page(3000, 3000);
+    QImage sheet = printPage(3000, 3000);
     PrintJob job(settings, lib, kFixed);
     job.begin(sheet, 0);
     {
@@ -298,7 +290,7 @@ TEST_F(PrintTableTest, AHugeJobIsMeasuredFromASample)
 {
     for (int i = 1; i <= 10; ++i)
         add(lib, "w" + std::to_string(i), "5welkEm", "m");
-    QImage sheet = page(3000, 3000);
+    QImage sheet = printPage(3000, 3000);
     const QFont fonts[] = {settings.m_lfHeader.toFont(600), settings.m_lfWord.toFont(600),
                            settings.m_lfPhonetic.toFont(600), settings.m_lfText.toFont(600)};
     const QFontMetrics metrics[] = {{fonts[0], &sheet}, {fonts[1], &sheet}, {fonts[2], &sheet}, {fonts[3], &sheet}};
@@ -335,7 +327,7 @@ TEST_F(PrintTableTest, LessonsBlanksAndShuffleWorkInTheTable)
     options.lessons = LessonRange{2, 4};
     options.blankMeaning = true;
     options.shuffleSeed = 7;
-    const QImage sheet = page(3000, 3000);
+    const QImage sheet = printPage(3000, 3000);
     const auto printed = [&](PrintSettings::Layout layout, std::vector<QString> *numbers) {
         settings.m_layout = layout;
         PrintJob job(settings, lib, kFixed);
