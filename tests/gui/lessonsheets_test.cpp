@@ -22,18 +22,11 @@
 #include "print/printpreviewdialog.h"
 #include "support/gridharness.h"
 #include "support/recordingprinter.h"
+#include "support/sampleprinting.h"
 
 namespace {
 
 using namespace gridtest;
-
-QString pdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The words "w1".."w8" printed, in the order printed; each with the number before it.
 QStringList printedWords(const QString &text)
@@ -115,7 +108,7 @@ TEST(LessonSheets, TheDialogsLessonRangePrintsThoseLessonsWithTheirNumbers)
         g.print->onCommand(ID_FILE_PRINT);
         ASSERT_EQ(dialog.shown, 1);
         EXPECT_EQ(dialog.offered, PrintJobOptions());   // every dialog starts from the defaults
-        EXPECT_EQ(printedWords(pdfText(g.pdf)), row.printed);
+        EXPECT_EQ(printedWords(pdfLayoutText(g.pdf)), row.printed);
         EXPECT_TRUE(g.boxes.texts.isEmpty()) << g.boxes.texts.join('|').toStdString();
     }
 }
@@ -147,13 +140,13 @@ TEST(LessonSheets, ADictationSheetAndItsAnswerKey)
     {
         PrintDialogPlayer dialog(g.pdf, dictation(true));
         g.print->onCommand(ID_FILE_PRINT);
-        sheet = pdfText(g.pdf);
+        sheet = pdfLayoutText(g.pdf);
     }
     {
         PrintDialogPlayer dialog(g.pdf, dictation(false));
         g.print->onCommand(ID_FILE_PRINT);
         EXPECT_EQ(dialog.offered, PrintJobOptions());   // nothing of the sheet was remembered
-        key = pdfText(g.pdf);
+        key = pdfLayoutText(g.pdf);
     }
     const QStringList sheetWords = printedWords(sheet);
     EXPECT_EQ(sheetWords.size(), 4);
@@ -215,7 +208,7 @@ TEST(LessonSheets, ThePreviewsToolBarChoosesTheLessonsAndPrintGoesOnWithThem)
     EXPECT_EQ(seen, (QStringList{"w1 w2 w3 w4 w5 w6 w7 w8", "w1 w6", "w1 w3 w4 w6", "w2", "w5", ""}));
     ASSERT_EQ(print.shown, 1);
     EXPECT_EQ(print.offered.lessons, (LessonRange{3, 5}));   // the Print dialog goes on with them
-    EXPECT_EQ(printedWords(pdfText(g.pdf)), (QStringList{"1 w1", "3 w3", "4 w4", "6 w6"}));
+    EXPECT_EQ(printedWords(pdfLayoutText(g.pdf)), (QStringList{"1 w1", "3 w3", "4 w4", "6 w6"}));
 }
 
 } // namespace

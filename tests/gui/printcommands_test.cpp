@@ -33,6 +33,7 @@
 #include "support/gridharness.h"
 #include "support/modalhandler.h"
 #include "support/recordingprinter.h"
+#include "support/sampleprinting.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ using Range = PrintDialogs::PrintChoice::Range;
 
 QString pdfText(const QString &pdf)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    return pdfLayoutText(pdf).simplified();
 }
 
 int pdfPages(const QString &pdf)

@@ -34,14 +34,6 @@ Outcome runProgram(const QTemporaryDir &dir, const QStringList &arguments)
     return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardError())};
 }
 
-QString pdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The entry lines of a PDF's text, white space simplified: "3. welcome [ˈwelkəm] 欢迎".
 QStringList entryLines(const QString &text)
 {
@@ -84,7 +76,7 @@ TEST(PrintPdfLessons, ALessonRangePrintsThoseLessonsWithTheirNumbers)
         const Outcome outcome = runProgram(
             dir, {QStringLiteral("--print-pdf"), pdf, QStringLiteral("--lessons"), QLatin1String(row.lessons), library});
         ASSERT_EQ(outcome.status, 0) << outcome.errors.toStdString();
-        EXPECT_EQ(entryLines(pdfText(pdf)), row.printed);
+        EXPECT_EQ(entryLines(pdfLayoutText(pdf)), row.printed);
     }
 }
 
@@ -139,9 +131,9 @@ TEST(PrintPdfLessons, TheSamplesDictationSheetPairsWithItsAnswerKey)
     ASSERT_TRUE(printSampleToPdf(dir.path(), keyPdf, shuffled));
     ASSERT_TRUE(printSampleToPdf(dir.path(), dir.filePath(QStringLiteral("again.pdf")),
                                  shuffled + QStringList{"--blank", "meaning"}));
-    const QString sheetText = pdfText(sheetPdf), keyText = pdfText(keyPdf);
+    const QString sheetText = pdfLayoutText(sheetPdf), keyText = pdfLayoutText(keyPdf);
     const QStringList sheet = entryLines(sheetText), key = entryLines(keyText);
-    EXPECT_EQ(entryLines(pdfText(dir.filePath(QStringLiteral("again.pdf")))), sheet);   // same seed, same order
+    EXPECT_EQ(entryLines(pdfLayoutText(dir.filePath(QStringLiteral("again.pdf")))), sheet);   // same seed, same order
     ASSERT_GT(sheet.size(), 40);   // lessons 3, 4 and 5 of the sample
     ASSERT_EQ(key.size(), sheet.size());
     for (int n = 0; n < sheet.size(); ++n) {

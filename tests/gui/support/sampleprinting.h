@@ -26,3 +26,12 @@ inline ::testing::AssertionResult printSampleToPdf(const QString &configHome, co
         return ::testing::AssertionFailure() << program.readAllStandardError().toStdString();
     return ::testing::AssertionSuccess();
 }
+
+// The text of a PDF as pdftotext lays it out.
+inline QString pdfLayoutText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
